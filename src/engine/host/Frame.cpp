@@ -1,5 +1,7 @@
 #include "engine/host/Frame.h"
 
+#include "engine/animation/AnimationSet.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Registry.h"
 #include "engine/resources/Scenes.h"
@@ -9,7 +11,10 @@
 
 namespace Engine {
 
-void RegisterEngine() { Register<Spline>(); }
+void RegisterEngine() {
+  Register<Animator, AnimationSet>();
+  Register<Spline>();
+}
 
 void RunFrame(double realSeconds) {
   Time::Advance(realSeconds);
@@ -23,6 +28,7 @@ void RunFrame(double realSeconds) {
   Lifecycle::RunUpdates();
   Scheduler::Resume(Wait::Point::Update);
   Lifecycle::RunFirstFrames();  // What this frame made is never drawn before it has set itself up.
+  Animator::UpdateAll(nullptr);
   Lifecycle::RunAfterUpdates();
 
   Scheduler::Resume(Wait::Point::EndOfFrame);
