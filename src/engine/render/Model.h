@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Node.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+template <class T>
+class Fields;
+struct Piece;
+
+/// Shapes in colours on named bones, merged into one mesh when first needed. The format is in docs/drawing.md.
+class Model final : public Asset {
+ public:
+  /// What is small in the picture is drawn with fewer triangles.
+  enum class Level { Near, Far };
+
+  static void Describe(Fields<Model>& field);
+  Model();
+  ~Model() override;
+  void OnLoaded() override;
+
+  /// The bones that vertices refer to. The first has no name: it is the object that shows the model.
+  const std::vector<std::string>& Bones() const { return _bones; }
+  const Mesh& GetMesh(Level level = Level::Near) const;
+  /// Of the vertices in their bones' spaces.
+  const Sphere& Bounds() const;
+
+ private:
+  friend class PieceReader;
+
+  Node _shapes;
+  Node _recolor;
+  float _detail = 1;
+  std::vector<Piece> _pieces;
+  std::vector<std::string> _bones{""};
+  mutable std::array<std::unique_ptr<Mesh>, 2> _meshes;
+  mutable Sphere _bounds;
+};
+
+}  // namespace Engine
