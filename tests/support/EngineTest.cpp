@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/host/Frame.h"
 #include "engine/resources/Resources.h"
-#include "engine/resources/Scenes.h"
 
 using namespace Engine;
 
@@ -12,15 +11,20 @@ EngineTest::EngineTest() {
     if (level == Log::Level::Error) _errors.emplace_back(line);
   });
   RegisterEngine();
-  Resources::Open(Resources::ShippedFolders());
+  Restart();
 }
 
 EngineTest::~EngineTest() {
-  Scenes::Close();
-  Resources::Close();
+  host.reset();
+  Log::SetFilter(Log::Level::Info);
   Time::SetScale(1);
   Log::OnLine().Remove(_logListener);
   for (const std::string& error : _errors) ADD_FAILURE() << "unexpected error line: " << error;
+}
+
+void EngineTest::Restart(HeadlessOptions options) {
+  options.dataFolder = dataFolder.Path();
+  host.emplace(options).OpenContent();
 }
 
 Object& EngineTest::Spawn(const std::string& yaml) {
@@ -31,7 +35,38 @@ Object& EngineTest::Spawn(const std::string& yaml) {
 }
 
 void EngineTest::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) RunFrame(1.0 / framesPerSecond);
+  for (int i = 0; i < count; ++i) host->Step(1.0 / framesPerSecond);
 }
 
 void EngineTest::RunSeconds(float seconds) { RunFrames(RoundToInt(seconds * framesPerSecond)); }
+
+void EngineTest::Press(Vec2 position) {
+  Input::FeedPointerButton(position, true);
+  RunFrames();
+}
+
+void EngineTest::Move(Vec2 position) {
+  Input::FeedPointerMove(position);
+  RunFrames();
+}
+
+void EngineTest::Release() {
+  Input::FeedPointerButton(Input::PointerPosition(), false);
+  RunFrames();
+}
+
+void EngineTest::Tap(Vec2 position) {
+  Press(position);
+  Release();
+}
+
+void EngineTest::PressKey(Key key) {
+  Input::FeedKey(key, true);
+  Input::FeedKey(key, false);
+  RunFrames();
+}
+
+void EngineTest::Type(std::string_view text) {
+  Input::FeedText(text);
+  RunFrames();
+}

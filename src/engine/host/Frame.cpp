@@ -3,11 +3,16 @@
 #include "engine/animation/AnimationSet.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
+#include "engine/host/Host.h"
+#include "engine/host/Pause.h"
+#include "engine/host/Platform.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Registry.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Spline.h"
+#include "engine/storage/Prefs.h"
 
 namespace Engine {
 
@@ -16,7 +21,22 @@ void RegisterEngine() {
   Register<Spline>();
 }
 
-void RunFrame(double realSeconds) {
+static void RunCoveredFrame(Host::Cover& cover, double realSeconds) {
+  Time::Skip(realSeconds);
+  cover.OnCoveredFrame(std::min(static_cast<float>(realSeconds), Time::MAX_FRAME));
+  Platform::Current().DrawFrame();
+  Lifecycle::RunDestruction();
+  Prefs::SaveIfDue();
+}
+
+bool RunFrame(double realSeconds) {
+  Input::BeginFrame();
+  Pause::Refresh();
+  if (Host::Cover* cover = Host::CurrentCover()) {
+    RunCoveredFrame(*cover, realSeconds);
+    return false;
+  }
+
   Time::Advance(realSeconds);
   Lifecycle::RunFirstFrames();
 
@@ -31,9 +51,15 @@ void RunFrame(double realSeconds) {
   Animator::UpdateAll(nullptr);
   Lifecycle::RunAfterUpdates();
 
+  Platform::Current().DrawFrame();
+
   Scheduler::Resume(Wait::Point::EndOfFrame);
   Lifecycle::RunDestruction();
-  Scenes::RunLoads();
+  const bool didLoad = Scenes::RunLoads();
+  Prefs::SaveIfDue();
+  return didLoad;
 }
+
+void DrawScreen() {}
 
 }  // namespace Engine

@@ -19,8 +19,11 @@ struct LaunchOptions {
   bool isDeveloperBuild = false;
 };
 
-/// One run of the engine, from opening the data folder and the content to closing them, on a window or without one.
-/// There is one at a time, and `Host` answers from it. Components must be registered before it is made.
+/// The given folders, then the shipped ones.
+std::vector<std::string> WithShippedContent(std::vector<std::string> folders);
+
+/// The machine under one run of the engine, with a window or without. It holds the data folder while it lives. There
+/// is one at a time, and `Host` answers from it.
 class Platform {
  public:
   static Platform& Current();
@@ -29,12 +32,19 @@ class Platform {
   virtual ~Platform();
 
   const LaunchOptions& Options() const { return _options; }
+  /// The kinds of resource must be registered by now.
+  void OpenContent();
+
   /// In pixels.
   virtual Vec2 WindowSize() const = 0;
   virtual DateTime UtcNow() const = 0;
   virtual DateTime LocalNow() const = 0;
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void Rumble(float strength, float seconds) = 0;
+  /// Makes sure that OpenGL can be called; false when it cannot.
+  virtual bool RequireGraphics() = 0;
+  /// For the frame loop: draws the frame, if anyone is looking.
+  virtual void DrawFrame() = 0;
 
   /// From window pixels counted from the top left to the screen's, as `Input` wants them, and back.
   Vec2 ToScreen(Vec2 windowPoint) const;

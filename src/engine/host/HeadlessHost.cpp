@@ -1,0 +1,63 @@
+#include "engine/host/HeadlessHost.h"
+
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/host/Frame.h"
+#include "engine/host/GlWindow.h"
+#include "engine/host/Pause.h"
+#include "engine/host/Stopwatch.h"
+
+namespace Engine {
+
+HeadlessHost::HeadlessHost(const HeadlessOptions& options)
+    : Platform(options),
+      _windowSize(options.windowSize),
+      _start(options.now),
+      _drawsEveryFrame(options.drawsEveryFrame) {}
+
+HeadlessHost::~HeadlessHost() { Shutdown(); }
+
+HeadlessHost::FrameCost HeadlessHost::Step(double seconds) {
+  _elapsed += seconds;
+  _drawMs = 0;
+  const Stopwatch stopwatch;
+  const bool didLoadScene = RunFrame(seconds);
+  return {stopwatch.Milliseconds() - _drawMs, _drawMs, didLoadScene};
+}
+
+void HeadlessHost::StayInBackground(double seconds) {
+  Pause::SetInBackground(true);
+  _elapsed += seconds;
+  Time::Skip(seconds);
+  Pause::SetInBackground(false);
+}
+
+bool HeadlessHost::RequireGraphics() {
+  if (std::exchange(_hasTriedGraphics, true)) return _window != nullptr;
+  try {
+    _window = GlWindow::OpenOffScreen(_windowSize);
+  } catch (const std::runtime_error& error) {
+    Log::Error("[HeadlessHost] {}", error.what());
+  }
+  return _window != nullptr;
+}
+
+bool HeadlessHost::Draw() {
+  if (!RequireGraphics()) return false;
+  DrawScreen();
+  glFinish();
+  return true;
+}
+
+void HeadlessHost::DrawFrame() {
+  if (!_drawsEveryFrame) return;
+  const Stopwatch stopwatch;
+  Draw();
+  _drawMs = stopwatch.Milliseconds();
+}
+
+}  // namespace Engine
