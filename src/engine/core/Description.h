@@ -45,6 +45,8 @@ class ValueType {
   virtual Node Write(const void* value) const = 0;
   virtual void Copy(void* to, const void* from) const = 0;
   virtual void ForEachRef(void*, const RefVisitor&) const {}
+  /// None unless the value is an enumeration.
+  virtual std::optional<int> EnumNumber(const void*) const { return std::nullopt; }
 
   /// How many numbers an animation sees in the value: 1 to 4 for numbers, flags, vectors and colours, else 0.
   virtual int ChannelCount() const { return 0; }

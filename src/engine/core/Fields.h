@@ -141,6 +141,11 @@ class TypeFor final : public AssignedType<V> {
     }
   }
 
+  std::optional<int> EnumNumber([[maybe_unused]] const void* value) const override {
+    if constexpr (std::is_enum_v<V>) return static_cast<int>(Of(value));
+    return std::nullopt;
+  }
+
   int ChannelCount() const override {
     if constexpr (Vector<V> || std::same_as<V, Color>) return sizeof(V) / sizeof(float);
     return std::is_arithmetic_v<V> ? 1 : 0;

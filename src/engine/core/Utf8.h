@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// Stands for what is no character.
+inline constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+
+/// Each ill-formed sequence becomes one replacement character.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view characters);
+
+}  // namespace Engine

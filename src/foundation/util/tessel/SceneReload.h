@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/resources/Scenes.h"
+
+namespace Quorbit::tesselExtension {
+
+/// Loads a scene by way of the empty one, so that all of the old scene is gone before any of the new is made. Time
+/// stands still while `name` loads, and then runs at scale 1. Gives the first of the two loads; null for an empty name.
+std::shared_ptr<Engine::SceneLoad> LoadSceneAsync(std::string name);
+
+}  // namespace Quorbit::tesselExtension
