@@ -109,6 +109,14 @@ TEST_F(AnimatorTest, AnEventMayDeactivateTheAnimatorWhichThenStartsAfresh) {
   EXPECT_EQ(animator.NormalizedTime(), 0);
 }
 
+TEST_F(AnimatorTest, AStateThatIsCutOffStillRaisesItsExitEvents) {
+  Animator& animator = Animate("default: A, states: {A: {length: 9, onExit: {Blink: 1}}}");
+  animator.Play("A");
+  EXPECT_EQ(lamp->blinks, 1);
+  animator.SetEnabled(false);
+  EXPECT_EQ(lamp->blinks, 2);
+}
+
 TEST_F(AnimatorTest, TriggersAndParametersStartStatesWhenTheyChange) {
   Animator& animator = Animate(R"(states: {
       Bow: {when: {greet: true, kind: 0}}, Wave: {when: {greet: true, kind: 1}},

@@ -30,13 +30,17 @@ AnimationTarget ParseTarget(const std::string& name, const Node& where) {
   return target;
 }
 
+void ReadCalls(const Node& calls, float time, std::vector<AnimationState::Event>& events) {
+  if (calls.IsText()) return events.push_back({time, calls.Text(), {}});
+  for (const Node& call : calls.Members()) events.push_back({time, call.Key(), call});
+}
+
 std::vector<AnimationState::Event> ReadEvents(const Node& source) {
   std::vector<AnimationState::Event> events;
   for (const Node& moment : source.Members()) {
     const float time = ReadKeyTime(moment);
     if (!events.empty() && time < events.back().time) moment.Fail("events must be in order of time");
-    if (!moment.IsMap()) events.push_back({time, moment.Text(), {}});
-    for (const Node& call : moment) events.push_back({time, call.Key(), call});
+    ReadCalls(moment, time, events);
   }
   return events;
 }
@@ -61,7 +65,7 @@ float EndOfContents(const AnimationState& state) {
 }  // namespace
 
 void AnimationSet::Source::Describe(Fields<Source>& field) {
-  ENGINE_FIELDS(field, like, next, when, events, length, fade, loop, ease, speed, layer, tracks);
+  ENGINE_FIELDS(field, like, next, when, events, onExit, length, fade, loop, ease, speed, layer, tracks);
 }
 
 void AnimationSet::Describe(Fields<AnimationSet>& field) {
@@ -103,6 +107,7 @@ void AnimationSet::Build(AnimationState& state, const Source& source) {
   state.fade = source.fade.value_or(_fade);
   state.next = Resolve(source.next);
   state.events = ReadEvents(source.events);
+  ReadCalls(source.onExit, 0, state.exitEvents);
   state.conditions = ReadConditions(source.when);
 
   for (const auto& [label, keys] : source.tracks) {

@@ -46,6 +46,7 @@ struct AnimationState {
   const AnimationState* next = nullptr;
   std::vector<std::optional<AnimationTrack>> tracks;  // By target.
   std::vector<Event> events;                          // In order of time.
+  std::vector<Event> exitEvents;
   std::vector<Condition> conditions;
 };
 
@@ -67,7 +68,7 @@ class AnimationSet final : public Asset {
   struct Source {
     static void Describe(Fields<Source>& field);
 
-    Node like, next, when, events;
+    Node like, next, when, events, onExit;
     std::optional<float> length, fade;
     std::optional<bool> loop;
     std::string ease;

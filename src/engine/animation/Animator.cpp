@@ -19,6 +19,12 @@ constexpr int MAX_PASSES = 16;
 
 Roster<Animator> animators;
 
+void Raise(const AnimationState::Event& event, const Object& object) {
+  // A receiver may add components.
+  const auto& receivers = object.Components();
+  for (size_t i = 0; i < receivers.size(); ++i) receivers[i]->Invoke(event.action, event.argument);
+}
+
 }  // namespace
 
 /// A target, and the track that drives it now. Each cross-fades by itself, from wherever it stood.
@@ -65,13 +71,16 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
   animators.Remove(*this);
-  _playheads = {};
+  const auto ended = std::exchange(_playheads, {});
   ++_entryCount;
   ForgetChanges();
 
   // The values that are set lead back to their states once it is enabled again.
   for (Parameter& parameter : _parameters) parameter.hasChanged = parameter.value != 0;
   _haveParametersChanged = !_parameters.empty();
+
+  if (IsEnabled()) return;  // The receivers are going away along with it.
+  for (const Playhead& playhead : ended) RaiseExitEvents(playhead.state);
 }
 
 // States.
@@ -124,13 +133,15 @@ void Animator::Request(const AnimationState& state, float fade, float normalized
 }
 
 void Animator::Enter(int layer, const AnimationState* state, float fade, float normalizedTime) {
-  Playhead& playhead = _playheads[layer] = {state};
+  Playhead& playhead = _playheads[layer];
+  const AnimationState* ended = std::exchange(playhead, {state}).state;
   if (state) {
     playhead.time = Clamp01(normalizedTime) * state->length;
     playhead.nextEvent = std::ranges::count_if(state->events, [&](auto& event) { return event.time < playhead.time; });
   }
   ++_entryCount;
   AssignTracks(layer, fade);
+  RaiseExitEvents(ended);
 }
 
 void Animator::AssignTracks(int changedLayer, float fade) {
@@ -251,12 +262,15 @@ bool Animator::RaiseEvents(Playhead& playhead) {
   const auto& events = playhead.state->events;
   const unsigned entryCount = _entryCount;
   while (playhead.nextEvent < events.size() && events[playhead.nextEvent].time <= playhead.time) {
-    const AnimationState::Event& event = events[playhead.nextEvent++];
-    const auto& receivers = Owner().Components();
-    for (size_t i = 0; i < receivers.size(); ++i) receivers[i]->Invoke(event.action, event.argument);
+    Raise(events[playhead.nextEvent++], Owner());
     if (_entryCount != entryCount) return false;
   }
   return true;
+}
+
+void Animator::RaiseExitEvents(const AnimationState* state) {
+  if (!state) return;
+  for (const AnimationState::Event& event : state->exitEvents) Raise(event, Owner());
 }
 
 bool Animator::IsInRange(const Object* viewer) const {

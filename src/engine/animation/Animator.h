@@ -93,6 +93,7 @@ class Animator final : public Component {
   void FollowParameters();
   void Advance(int layer, float seconds);
   bool RaiseEvents(Playhead& playhead);
+  void RaiseExitEvents(const AnimationState* state);
   bool IsInRange(const Object* viewer) const;
   void ApplyPose(float seconds);
 
