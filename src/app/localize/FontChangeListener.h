@@ -14,8 +14,10 @@ class FontChangeListener final : public Engine::Component {
  public:
   static void Describe(Engine::Fields<FontChangeListener>& field);
 
+  /// Unless one is named, the text on its own object.
   Engine::Text* TMP() const;
-  const std::string& MaterialKey() const { return _materialKey; }
+  /// Unless one is named, the name of the style that the text has; a style written in place has none.
+  std::string_view MaterialKey() const;
 
   void OnFirstFrame() override;
   void OnDestroy() override;

@@ -9,7 +9,7 @@ namespace Engine {
 template <class T>
 class Fields;
 class Font;
-class TextStyle;
+struct TextStyle;
 }  // namespace Engine
 
 namespace Korvel::Localize {

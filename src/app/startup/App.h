@@ -4,6 +4,7 @@
 
 #include "app/localize/Language.h"
 #include "engine/core/Log.h"
+#include "engine/host/DateTime.h"
 #include "engine/scene/Component.h"
 
 namespace Korvel::Core {
@@ -39,12 +40,16 @@ class App final : public Engine::Component {
   void InitErrorSender();
   void LogMessageReceiver(Engine::Log::Level level, std::string_view condition);
   Engine::Routine Co_StartUp();
+  Engine::Routine Co_ShowAppOpenAd();
+  /// Waits for the app-analytics service to check its dependencies, but not for ever.
   Engine::Routine InitFirebase();
 
+  static inline ELanguage _language = ELanguage::Unknown;  // Until it is first read.
   static inline Engine::Ref<App> singleton;
 
   bool _isInitialized = false;
   std::unique_ptr<SlackLogger> _slack;  // Only in developer builds.
+  Engine::DateTime _pausedTime;
 };
 
 }  // namespace Korvel::Core

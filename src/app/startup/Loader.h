@@ -1,12 +1,11 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 class Image;
-class RectTransform;
+class Rect;
 }  // namespace Engine
 
 namespace Korvel::Core {
@@ -31,17 +30,18 @@ class Loader final : public Engine::Component {
 
   Engine::Routine Co_Load();
   Engine::Routine Co_ShowLogo();
+  static Engine::Routine Co_WarmUpFont();
   /// Takes one frame's time off the budget, and moves the gauge to match.
   Engine::Wait SpendFrame(float speed = 1);
   void RefreshGauge();
 
   static inline bool _isDone = false;
 
-  Engine::Ref<Engine::RectTransform> _loadingGauge;
+  Engine::Ref<Engine::Rect> _loadingGauge;
   Engine::Ref<Engine::Object> _bar;
   Engine::Ref<Engine::Image> _logo;
   float _budget = BUDGET;
-  Engine::Vec2 _fullGaugeSize{0};
+  float _fullGaugeWidth = 0;
 };
 
 /// Marks a menu's object; it does nothing itself.

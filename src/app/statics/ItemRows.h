@@ -5,7 +5,7 @@
 
 namespace Engine {
 class Material;
-class Sprite;
+class Texture;
 }  // namespace Engine
 
 /// The rows for what the character wears, and for the ways to come by it.
@@ -30,7 +30,7 @@ class IItem {
 
 /// Both give null for no item.
 struct ItemExtension {
-  static std::shared_ptr<Engine::Sprite> GetThumbnailSprite(const IItem* item);
+  static std::shared_ptr<Engine::Texture> GetThumbnailSprite(const IItem* item);
   /// The item's template (`Engine::Object`), or a component on its root.
   template <class T>
   static T* GetResource(const IItem* item) {
