@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
-#include "foundation/util/ExtensionMethod.h"
+#include "foundation/util/Encoding.h"
 
 using namespace Engine;
 

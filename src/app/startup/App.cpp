@@ -18,7 +18,7 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/Prefs.h"
-#include "foundation/util/ExtensionMethod.h"
+#include "foundation/util/Values.h"
 #include "sdk/AppAnalytics.h"
 #include "sdk/Attribution.h"
 #include "sdk/ProductAnalytics.h"
@@ -54,7 +54,7 @@ std::optional<Sdk::Attribution::AppSecret> ParseAppSecret(std::string text) {
   if (parts.size() != secret.size()) return std::nullopt;
 
   for (size_t i = 0; i < parts.size(); ++i) {
-    const std::optional<int64_t> number = Util::TryParseLong(parts[i]);
+    const std::optional<int64_t> number = Util::ParseLong(parts[i]);
     if (!number) return std::nullopt;
     secret[i] = *number;
   }

@@ -5,7 +5,6 @@
 #include "app/startup/App.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
-#include "engine/host/Host.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Font.h"
@@ -44,8 +43,7 @@ Routine Loader::Co_Load() {
   _bar->SetActive(true);
   while (!App::IsInitialized()) co_await SpendFrame();
 
-  const std::string& requested = Host::RequestedScene();
-  if (requested.empty() || !Scenes::Load(requested)) Scenes::Load(NextSceneIdx);
+  Scenes::Load(NextSceneIdx);
 
   while (_budget > 0 && !Ads::AppOpenAdManager::Instance().IsAdAvailable()) co_await SpendFrame();
   while (_budget > 0 && !Ads::AdManager::IsInterstitialReady()) co_await SpendFrame();

@@ -2,7 +2,7 @@
 
 #include "app/statics/RemoteConfig.h"
 #include "engine/core/Fields.h"
-#include "foundation/util/ExtensionMethod.h"
+#include "foundation/util/Values.h"
 
 using namespace Engine;
 

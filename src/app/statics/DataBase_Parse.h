@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/statics/DataBase.h"
-#include "engine/core/Fields.h"
-#include "foundation/util/ExtensionMethod.h"
+#include "foundation/util/Records.h"
 
 namespace Korvel::Statics {
 

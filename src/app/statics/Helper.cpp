@@ -7,7 +7,7 @@
 #include "engine/net/Http.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Files.h"
-#include "foundation/util/ExtensionMethod.h"
+#include "foundation/util/Values.h"
 
 using namespace Engine;
 using Korvel::BuildTools::BuildSetting;

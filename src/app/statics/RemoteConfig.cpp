@@ -1,7 +1,7 @@
 #include "app/statics/RemoteConfig.h"
 
 #include "engine/core/Fields.h"
-#include "foundation/util/ExtensionMethod.h"
+#include "foundation/util/Values.h"
 
 namespace Korvel::Statics {
 
