@@ -1,9 +1,27 @@
 #include "app/Register.h"
 
+#include "app/localize/FontChangeListener.h"
+#include "app/localize/FontData.h"
+#include "app/localize/LocalizedText.h"
+#include "app/startup/App.h"
+#include "app/startup/BuildSetting.h"
+#include "app/startup/Loader.h"
 #include "engine/resources/Registry.h"
+
+using namespace Engine;
+using namespace Korvel;
 
 namespace Quorbit {
 
-void RegisterApp() { Engine::Register<>(); }
+void RegisterApp() {
+  Register<BuildTools::BuildSetting>();
+  Register<Core::App>();
+  Register<Core::Loader>();
+  Register<Core::Menu>();
+  Register<Localize::FontChangeListener>();
+  Register<Localize::FontData>();
+  Register<Localize::FontManagerSettings>();
+  Register<Localize::LocalizedText>();
+}
 
 }  // namespace Quorbit
