@@ -10,7 +10,7 @@
 namespace Quorbit {
 
 /// The game's everyday sound player: effects on fifty sources used strictly in turn, and one channel of music.
-class SoundManager final : public Korvel::MonoSingleton<SoundManager> {
+class SoundManager final : public MonoSingleton<SoundManager> {
  public:
   static constexpr int maxSfxCount = 50;
 
