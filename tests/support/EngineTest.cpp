@@ -7,9 +7,6 @@
 using namespace Engine;
 
 EngineTest::EngineTest() {
-  _logListener = Log::OnLine().Listen([this](Log::Level level, std::string_view line) {
-    if (level == Log::Level::Error) _errors.emplace_back(line);
-  });
   RegisterEngine();
   Restart();
 }
@@ -18,8 +15,6 @@ EngineTest::~EngineTest() {
   host.reset();
   Log::SetFilter(Log::Level::Info);
   Time::SetScale(1);
-  Log::OnLine().Remove(_logListener);
-  for (const std::string& error : _errors) ADD_FAILURE() << "unexpected error line: " << error;
 }
 
 void EngineTest::Restart(HeadlessOptions options) {

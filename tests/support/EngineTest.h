@@ -9,6 +9,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
+#include "support/ErrorLines.h"
 #include "support/TemporaryFolder.h"
 
 /// The real engine on the headless host, with the shipped content and an empty data folder. An error line that the
@@ -33,14 +34,13 @@ class EngineTest : public testing::Test {
   /// Quits, if the engine is running, and starts it again on the same data folder.
   void Restart(Engine::HeadlessOptions options = {});
   /// The error lines since the last call.
-  std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+  std::vector<std::string> TakeErrors() { return _errors.Take(); }
 
   float framesPerSecond = 60;
   TemporaryFolder dataFolder;
   std::optional<Engine::HeadlessHost> host;
 
  private:
-  std::vector<std::string> _errors;
-  Engine::ListenerId _logListener;
+  ErrorLines _errors;
   int _spawnCount = 0;
 };

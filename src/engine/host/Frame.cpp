@@ -60,6 +60,4 @@ bool RunFrame(double realSeconds) {
   return didLoad;
 }
 
-void DrawScreen() {}
-
 }  // namespace Engine

@@ -8,7 +8,4 @@ void RegisterEngine();
 /// Runs one frame, `realSeconds` after the last. True when it worked on a scene load.
 bool RunFrame(double realSeconds);
 
-/// For the hosts: draws the scene and the UI into the window, whose context must be current.
-void DrawScreen();
-
 }  // namespace Engine

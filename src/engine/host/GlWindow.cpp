@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/core.h>
 
 #include "engine/host/Host.h"
+#include "engine/render/Graphics.h"
 
 namespace Engine {
 namespace {
@@ -16,7 +16,6 @@ constexpr glm::ivec2 PREFERRED_SIZE{540, 960};
 constexpr glm::ivec2 SMALLEST_SIZE{180, 320};
 /// Leaves room for the title bar.
 constexpr float MOST_OF_DESKTOP = 0.92f;
-constexpr int GPU_SAMPLES = 4;
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -35,12 +34,6 @@ glm::ivec2 SizeThatFitsDesktop() {
   return Vec2(PREFERRED_SIZE) * scale;
 }
 
-bool IsSoftwareRenderer() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string_view renderer = name ? name : "";
-  return renderer.find("llvmpipe") != renderer.npos || renderer.find("softpipe") != renderer.npos;
-}
-
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::OpenOnDisplay() {
@@ -48,11 +41,7 @@ std::unique_ptr<GlWindow> GlWindow::OpenOnDisplay() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
   if (!HasDisplay()) throw std::runtime_error("there is no display to open a window on");
 
-  // Multisampling is nearly free on a GPU, and makes a frame four times as slow without one.
-  const glm::ivec2 size = SizeThatFitsDesktop();
-  constexpr uint32_t FLAGS = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  const bool isSmooth = window->Create(size, FLAGS, GPU_SAMPLES) && !IsSoftwareRenderer();
-  if (!isSmooth && !window->Create(size, FLAGS, 0)) Fail("this display has no OpenGL ES 3.0");
+  window->Create(SizeThatFitsDesktop(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_SetWindowMinimumSize(window->_window, SMALLEST_SIZE.x, SMALLEST_SIZE.y);
   return window;
 }
@@ -61,17 +50,21 @@ std::unique_ptr<GlWindow> GlWindow::OpenOffScreen(glm::ivec2 size) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event that they post.
   std::unique_ptr<GlWindow> window(new GlWindow);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !window->Create(size, 0, 0)) Fail("there is no OpenGL ES 3.0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no way to draw off screen");
+  window->Create(size, 0);
   return window;
 }
 
 GlWindow::~GlWindow() {
-  Destroy();
+  if (_context) {
+    Graphics::Stop();
+    SDL_GL_DeleteContext(_context);
+  }
+  if (_window) SDL_DestroyWindow(_window);
   SDL_Quit();
 }
 
-bool GlWindow::Create(glm::ivec2 size, uint32_t flags, int samples) {
-  Destroy();
+void GlWindow::Create(glm::ivec2 size, uint32_t flags) {
   const std::pair<SDL_GLattr, int> attributes[] = {
       {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
       {SDL_GL_CONTEXT_MAJOR_VERSION, 3},
@@ -80,21 +73,14 @@ bool GlWindow::Create(glm::ivec2 size, uint32_t flags, int samples) {
       {SDL_GL_GREEN_SIZE, 8},
       {SDL_GL_BLUE_SIZE, 8},
       {SDL_GL_DEPTH_SIZE, 24},
-      {SDL_GL_STENCIL_SIZE, 8},
-      {SDL_GL_MULTISAMPLEBUFFERS, samples > 0},
-      {SDL_GL_MULTISAMPLESAMPLES, samples},
   };
   for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
 
   _window = SDL_CreateWindow(Host::ProductName().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                              size.y, flags | SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (_window) _context = SDL_GL_CreateContext(_window);
-  return _context != nullptr;
-}
-
-void GlWindow::Destroy() {
-  if (_context) SDL_GL_DeleteContext(std::exchange(_context, nullptr));
-  if (_window) SDL_DestroyWindow(std::exchange(_window, nullptr));
+  if (!_context) Fail("there is no OpenGL ES 3.0");
+  Graphics::Start();
 }
 
 Vec2 GlWindow::PixelSize() const {

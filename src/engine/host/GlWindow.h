@@ -8,7 +8,7 @@ struct SDL_Window;
 
 namespace Engine {
 
-/// A window with a current OpenGL ES 3.0 context: on the display, or off screen, where none is needed.
+/// A window whose OpenGL ES 3.0 context `Graphics` draws with: on the display, or off screen, where none is needed.
 class GlWindow {
  public:
   /// Both throw `std::runtime_error` with a line for the player.
@@ -25,8 +25,7 @@ class GlWindow {
 
  private:
   GlWindow() = default;
-  bool Create(glm::ivec2 size, uint32_t flags, int samples);
-  void Destroy();
+  void Create(glm::ivec2 size, uint32_t flags);
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;

@@ -2,14 +2,13 @@
 
 #include <stdexcept>
 
-#include <GLES3/gl3.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/host/Frame.h"
 #include "engine/host/GlWindow.h"
 #include "engine/host/Pause.h"
 #include "engine/host/Stopwatch.h"
+#include "engine/render/Graphics.h"
 
 namespace Engine {
 
@@ -48,8 +47,8 @@ bool HeadlessHost::RequireGraphics() {
 
 bool HeadlessHost::Draw() {
   if (!RequireGraphics()) return false;
-  DrawScreen();
-  glFinish();
+  Graphics::DrawFrame();
+  Graphics::Finish();
   return true;
 }
 

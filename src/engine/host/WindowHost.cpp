@@ -12,10 +12,14 @@
 #include "engine/host/Pause.h"
 #include "engine/host/Stopwatch.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Resources.h"
 
 namespace Engine {
 namespace {
 
+constexpr std::string_view ICON = "Pictures/AppIcon";
 constexpr float LONGEST_RUMBLE = 60;
 
 /// Neighbouring key codes that stand for neighbouring keys.
@@ -145,10 +149,18 @@ void WindowHost::Handle(const SDL_WindowEvent& event) {
 
 Vec2 WindowHost::PointerAt(int x, int y) const { return ToScreen(Vec2(x, y) * _window->PixelDensity()); }
 
-void WindowHost::SetIcon() {}
+void WindowHost::SetIcon() {
+  const auto picture = Resources::Load<Texture>(ICON);
+  if (!picture) return;
+  Bitmap icon = picture->Read();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                            icon.width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(_window->Handle(), surface);
+  SDL_FreeSurface(surface);
+}
 
 void WindowHost::DrawFrame() {
-  DrawScreen();
+  Graphics::DrawFrame();
   SDL_GL_SwapWindow(_window->Handle());
 }
 

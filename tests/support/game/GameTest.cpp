@@ -1,0 +1,114 @@
+#include "support/game/GameTest.h"
+
+#include <csignal>
+#include <cstring>
+#include <sstream>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/save/FileSaveUtil.h"
+#include "app/save/User.h"
+
+using namespace Engine;
+using Korvel::Core::FileSaveUtil;
+
+namespace {
+
+constexpr std::string_view USER_SAVE = "UserData";
+constexpr std::string_view RESULT = "result.json";
+
+int FailureCount() {
+  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+  int count = 0;
+  for (int part = 0; part < result.total_part_count(); ++part) count += result.GetTestPartResult(part).failed();
+  return count;
+}
+
+Node ParseOrNull(std::string_view json) { return Node::ParseJson(json).value_or(Node()); }
+
+}  // namespace
+
+GameTest::GameTest() {
+  options.dataFolder = dataFolder.Path();
+  options.contentFolders = {_content.Path()};
+}
+
+Node GameTest::InChildProcess(const std::function<Node()>& work) {
+  _mailbox.Write(RESULT, "");
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int earlierFailures = FailureCount();
+    try {
+      _mailbox.Write(RESULT, work().ToJson());
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    _errors.FailOnAny();
+    std::exit(FailureCount() == earlierFailures ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) {
+    ADD_FAILURE() << "cannot run the game: " << std::strerror(errno);
+  } else if (status != 0) {
+    ADD_FAILURE() << "the game's process failed: " << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "see above");
+  }
+  return ParseOrNull(_mailbox.Read(RESULT));
+}
+
+Node GameTest::WithDataFolder(const std::function<Node()>& work) {
+  return InChildProcess([&] {
+    const HeadlessHost host(options);
+    return work();
+  });
+}
+
+Node GameTest::Play(const std::function<void(Driver&)>& script) {
+  const Node state = InChildProcess([&] {
+    Driver game(options);
+    script(game);
+    return game.State();
+  });
+  options.now = options.now.AddSeconds(state["time"].ToNumber().value_or(0));
+  return state;
+}
+
+void GameTest::SeedUser(const Members& fields) {
+  WithDataFolder([&] {
+    Korvel::Core::User::Init();
+    Node record = FileSaveUtil::LoadJson(USER_SAVE);
+    for (const auto& [key, value] : fields) {
+      EXPECT_TRUE(record.Find(key)) << "the record has no field " << key;
+      record.Set(key, value);
+    }
+    return FileSaveUtil::SaveJson(USER_SAVE, record);
+  });
+}
+
+void GameTest::SeedSave(std::string_view name, const Node& object) {
+  WithDataFolder([&] { return FileSaveUtil::SaveJson(name, object); });
+}
+
+Node GameTest::ReadSave(std::string_view name) {
+  return WithDataFolder([&] { return FileSaveUtil::LoadJson(name); });
+}
+
+std::vector<Node> GameTest::ReadEvents() const {
+  std::vector<Node> events;
+  std::istringstream lines(dataFolder.Read("events.jsonl"));
+  for (std::string line; std::getline(lines, line);) events.push_back(ParseOrNull(line));
+  return events;
+}
+
+Node GameTest::ReadJson(std::string_view file) const { return ParseOrNull(dataFolder.Read(file)); }
+
+void GameTest::Merge(std::string_view file, const Members& values) {
+  Node document = ReadJson(file);
+  if (!document.IsMap()) document = Node::Map();
+  for (const auto& [key, value] : values) document.Set(key, value);
+  dataFolder.Write(file, document.ToJson());
+}
