@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class SimulatedBody;
+
 /// A choice among the three world axes. In content: letters, such as `xz`, or `none`.
 struct Axes {
   bool x = false, y = false, z = false;
@@ -46,12 +48,13 @@ class Body final : public Component {
   void AddAngularVelocity(Vec3 change) { SetAngularVelocity(_angularVelocity + change); }
   /// Pushes it away from `origin` for the length of one normal step, with a force that fades to nothing at `radius`.
   void AddExplosionForce(float force, Vec3 origin, float radius);
-  /// Turns it to a world rotation by the next step.
+  /// Turns it to a world rotation at once.
   void MoveRotation(Quat rotation);
 
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnFieldChanged() override { SetKinematic(kinematic); }
   std::string Check() const override;
 
  private:
@@ -71,6 +74,7 @@ class Body final : public Component {
 
   Vec3 _velocity{0};
   Vec3 _angularVelocity{0};
+  SimulatedBody* _simulated = nullptr;  // While it is live and dynamic.
 };
 
 }  // namespace Engine
