@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "app/audio/AudioPlayList.h"
 #include "app/audio/CacheAudio.h"
 #include "app/audio/PlayOption3D.h"

@@ -2,7 +2,10 @@
 
 #include "engine/animation/AnimationSet.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/host/Host.h"
 #include "engine/host/Pause.h"
 #include "engine/host/Platform.h"
@@ -17,6 +20,8 @@
 namespace Engine {
 
 void RegisterEngine() {
+  RegisterAudio();
+  RegisterPhysics();
   Register<Animator, AnimationSet>();
   Register<Spline>();
 }
@@ -38,12 +43,15 @@ bool RunFrame(double realSeconds) {
   }
 
   Time::Advance(realSeconds);
+  AudioSource::AdvanceAll();
   Lifecycle::RunFirstFrames();
 
   while (Time::TakePhysicsStep()) {
     Lifecycle::RunPhysicsSteps();
+    Physics::Step();
     Scheduler::Resume(Wait::Point::PhysicsStep);
   }
+  Physics::FinishSteps();
 
   Lifecycle::RunUpdates();
   Scheduler::Resume(Wait::Point::Update);
