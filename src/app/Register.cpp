@@ -1,5 +1,7 @@
 #include "app/Register.h"
 
+#include "app/audio/AudioManager.h"
+#include "app/audio/SoundManager.h"
 #include "app/localize/FontChangeListener.h"
 #include "app/localize/FontData.h"
 #include "app/localize/LocalizedText.h"
@@ -16,12 +18,14 @@ namespace Quorbit {
 void RegisterApp() {
   Register<BuildTools::BuildSetting>();
   Register<Core::App>();
+  Register<Core::Audio::AudioManager>();
   Register<Core::Loader>();
   Register<Core::Menu>();
   Register<Localize::FontChangeListener>();
   Register<Localize::FontData>();
   Register<Localize::FontManagerSettings>();
   Register<Localize::LocalizedText>();
+  Register<SoundManager>();
 }
 
 }  // namespace Quorbit

@@ -1,5 +1,6 @@
 #include "engine/host/Pause.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Lifecycle.h"
@@ -30,10 +31,14 @@ void Pause::Refresh() {
   const bool isPaused = state.isInBackground || state.cover;
   if (isPaused == state.isPaused) return;
   state.isPaused = isPaused;
+  Audio::SetPaused(isPaused);
   Lifecycle::NotifyPause(isPaused);
   if (isPaused) Prefs::Save();
 }
 
-void Pause::Reset() { state = {}; }
+void Pause::Reset() {
+  state = {};
+  Audio::SetPaused(false);
+}
 
 }  // namespace Engine

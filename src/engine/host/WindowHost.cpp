@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/host/Frame.h"
@@ -72,9 +73,13 @@ WindowHost::WindowHost(LaunchOptions options)
   SDL_GL_SetSwapInterval(1);
   SDL_EnableScreenSaver();
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // Only for its rumble, which the game can do without.
+  Audio::Open();
 }
 
-WindowHost::~WindowHost() { Shutdown(); }
+WindowHost::~WindowHost() {
+  Shutdown();
+  Audio::Close();
+}
 
 void WindowHost::Run() {
   SetIcon();
