@@ -10,7 +10,7 @@ namespace Engine {
 
 class Material;
 
-/// Makes its material the sky while it is enabled.
+/// Makes its material the sky when it is enabled. That lasts until another is set.
 class Sky final : public Component {
  public:
   static void Describe(Fields<Sky>& field);
@@ -20,14 +20,13 @@ class Sky final : public Component {
   static void SetActive(std::shared_ptr<Material> material);
 
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   std::shared_ptr<Material> _material;
 };
 
 /// Fog for the camera on the same object: one that thickens with distance, and one that lies below a height.
-/// Each runs from the start of its gradient, where it begins, to the end, where it is thickest; alpha is its density.
+/// Each has its gradient's first colour where it begins and the last where it is thickest, whose alpha is its density.
 class Fog final : public Component {
  public:
   /// One of the two fogs, as it is drawn.

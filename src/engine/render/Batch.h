@@ -18,6 +18,9 @@ enum class Blend {
   Additive,
 };
 
+/// Whether it hides what lies behind it.
+constexpr bool IsSolid(Blend blend) { return blend == Blend::Opaque || blend == Blend::Cutout; }
+
 /// Flat, unlit triangles gathered for one frame: widgets, text, sprites, particles. Both faces are drawn.
 /// It keeps its memory from frame to frame.
 class Batch {

@@ -12,11 +12,6 @@ namespace Engine {
 
 class RenderTarget;
 
-struct Ray {
-  Vec3 origin{0};
-  Vec3 direction = FORWARD;
-};
-
 /// Draws the scene as seen along its object's forward axis, to the screen or into a target.
 /// Screen points are pixels from the top left of the viewport, or of the target.
 class Camera final : public Component {

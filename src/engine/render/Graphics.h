@@ -6,6 +6,7 @@
 namespace Engine {
 
 class Batch;
+class Camera;
 struct View;
 
 /// The door to drawing. Everything in this folder also works without a GPU context, and then draws nothing;
@@ -35,6 +36,8 @@ PixelRect Viewport();
 
 /// Draws every enabled camera, then what lies over the screen, into the context's own framebuffer.
 void DrawFrame();
+/// Draws one camera into its target, or onto the screen.
+void DrawCamera(const Camera& camera);
 /// Waits until the GPU has drawn all it was given.
 void Finish();
 /// The whole window, as `DrawFrame` left it.

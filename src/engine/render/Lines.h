@@ -11,6 +11,9 @@ class RibbonRenderer : public FlatRenderer {
  public:
   static void Describe(Fields<RibbonRenderer>& field);
 
+  Sphere Bounds() const final;
+  void Draw(DrawList& list) const final;
+
   float width = 0.2f;
   Curve widthAlong = Curve::Constant(1);
   Gradient colorAlong;
@@ -21,9 +24,6 @@ class RibbonRenderer : public FlatRenderer {
     float along;  ///< 0..1
   };
 
-  /// Holds the knots and the band around them.
-  Sphere Bounds() const final;
-  void Draw(DrawList& list) const final;
   virtual void CollectKnots(std::vector<Knot>& knots) const = 0;
 
  private:

@@ -35,6 +35,11 @@ class Material final : public Asset {
   std::shared_ptr<Texture> GetTexture(std::string_view name) const;
   void SetTexture(std::string_view name, std::shared_ptr<Texture> value);
 
+  /// `offset`, with the scrolling so far.
+  Vec2 OffsetNow() const;
+  /// As a sky: its colour in a direction whose y is `height`.
+  Color SkyAt(float height) const;
+
   Blend blend = Blend::Opaque;
   bool isLit = true;
   bool isFogged = true;

@@ -26,6 +26,8 @@ class Mesh {
 
   /// Adds `other`, each of its vertices moved by the matrix of its bone and bound to bone 0.
   void Append(const Mesh& other, const Mat4* boneMatrices);
+  /// Merges vertices that are alike and drops the unused, so that each is shaded once.
+  void Weld();
   /// Holds every vertex as it is stored.
   Sphere Bounds() const;
   /// For the drawing code. The mesh must not change afterwards.

@@ -19,6 +19,8 @@ class Model final : public Asset {
   /// What is small in the picture is drawn with fewer triangles.
   enum class Level { Near, Far };
 
+  static constexpr size_t MAX_BONES = 64;
+
   static void Describe(Fields<Model>& field);
   Model();
   ~Model() override;
@@ -26,13 +28,14 @@ class Model final : public Asset {
 
   /// The bones that vertices refer to. The first has no name: it is the object that shows the model.
   const std::vector<std::string>& Bones() const { return _bones; }
+  const std::vector<Piece>& Pieces() const { return _pieces; }
   const Mesh& GetMesh(Level level = Level::Near) const;
   /// Of the vertices in their bones' spaces.
   const Sphere& Bounds() const;
+  /// How far the vertices of a bone lie from its origin.
+  float BoneRadius(size_t bone) const;
 
  private:
-  friend class PieceReader;
-
   Node _shapes;
   Node _recolor;
   float _detail = 1;
@@ -40,6 +43,7 @@ class Model final : public Asset {
   std::vector<std::string> _bones{""};
   mutable std::array<std::unique_ptr<Mesh>, 2> _meshes;
   mutable Sphere _bounds;
+  mutable std::vector<float> _boneRadii;
 };
 
 }  // namespace Engine

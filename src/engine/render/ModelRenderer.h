@@ -32,8 +32,9 @@ class ModelRenderer final : public Renderer {
 
   std::shared_ptr<Model> _model;
   Ref<Object> _skeleton;  // Its own object when none is given.
-  mutable std::vector<Ref<Object>> _bones;
-  mutable float _reach = 0;  // How far from the first named bone any pose can go.
+  mutable std::vector<Ref<const Object>> _bones;
+  mutable Ref<const Object> _hub;
+  mutable float _reach = 0;  // How far from the hub any pose can go.
 };
 
 }  // namespace Engine

@@ -29,6 +29,7 @@ class ParticleEmitter final : public FlatRenderer {
   void OnEnable() override;
   void OnDisable() override;
   void OnAfterUpdate() override;
+  std::string Check() const override;
 
   // When.
   bool playsOnEnable = true;
@@ -58,7 +59,7 @@ class ParticleEmitter final : public FlatRenderer {
   Facing facing = Facing::Camera;
   Vec2 size{0.5f};
   float aspect = 1;   ///< Width over height.
-  float stretch = 0;  ///< Above 0 the picture's right points along the flight, longer by this many seconds of it.
+  float stretch = 0;  ///< Above 0 the picture's top points along the flight, longer by this many seconds of it.
   float flutter = 0;  ///< Turns a second about its own width, like confetti.
   std::vector<Color> colors;  ///< Each takes one of these.
   Curve sizeOverLife = Curve::Constant(1);
@@ -68,12 +69,15 @@ class ParticleEmitter final : public FlatRenderer {
   struct Particle {
     Vec3 origin, velocity;
     double birth;
-    float lifetime, size, angle, spin;
+    float lifetime, size, angle, spin, phase;
     Color color;
   };
   struct Moment;
 
+  void ForEachBelow(auto&& visit);
   void Restart();
+  void EmitDue(float seconds);
+  float Pick(Vec2 range) { return _random.Range(range.x, range.y); }
   void Emit(double birth, Vec3 shift);
   Moment MomentOf(const Particle& particle) const;
   void DrawPictures(DrawList& list) const;

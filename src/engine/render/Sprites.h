@@ -5,6 +5,17 @@
 
 namespace Engine {
 
+/// Which way a flat picture is turned.
+enum class Facing {
+  Camera,
+  Upright,  ///< To the camera, but standing on the ground.
+  Ground,   ///< Lying flat, its top toward the object's forward axis.
+  Object,   ///< In the object's xy plane, to be read from -z.
+};
+
+/// The corners of a whole picture, for `Batch::AddQuads`.
+std::array<Batch::Vertex, 4> QuadAround(Vec3 center, Vec3 halfRight, Vec3 halfUp, Pixel color);
+
 /// A renderer of unlit, textured triangles. All that share a picture, blend and order are one draw.
 /// A material is optional: it adds its colour, grayscale and scrolling, and its texture when there is no picture.
 class FlatRenderer : public Renderer {
@@ -17,18 +28,12 @@ class FlatRenderer : public Renderer {
   bool isOnTop = false;  ///< Nothing hides it.
 
  protected:
-  /// Begins this renderer's group in the list's batch.
-  Batch::State BeginDrawing(DrawList& list) const;
+  /// Adds quads with this renderer's picture and material; it changes the vertices.
+  void AddQuads(DrawList& list, std::span<Batch::Vertex> vertices) const;
+  /// The directions of a picture's right and top.
+  std::pair<Vec3, Vec3> Axes(Facing facing, const View& view) const;
   /// Its own colour times its material's.
   Color Tint() const;
-};
-
-/// Which way a flat picture is turned.
-enum class Facing {
-  Camera,
-  Upright,  ///< To the camera, but standing on the ground.
-  Ground,   ///< Lying flat, its top toward the object's forward axis.
-  Object,   ///< In the object's xy plane, to be read from -z.
 };
 
 /// A picture in the world.

@@ -31,6 +31,9 @@ class Thumbnail final : public Texture {
 
  private:
   std::unique_ptr<Object> BuildSubject() const;
+  Picture& Taken();
+
+  std::unique_ptr<Picture> _picture;
 };
 
 }  // namespace Engine

@@ -15,6 +15,11 @@ struct Sphere {
   Sphere Transformed(const Mat4& matrix) const;
 };
 
+struct Ray {
+  Vec3 origin{0};
+  Vec3 direction = FORWARD;
+};
+
 /// The largest factor by which `matrix` stretches one of the axes.
 float LargestScale(const Mat4& matrix);
 
@@ -33,6 +38,8 @@ struct View {
   bool Sees(const Sphere& sphere) const;
   /// How many pixels high one unit is at `point`.
   float PixelsPerUnit(Vec3 point) const;
+  /// `pixel` is counted from the top left.
+  Ray RayThrough(Vec2 pixel) const;
 
   Vec3 position, right, up, forward;
   Lens lens;
@@ -42,6 +49,8 @@ struct View {
   float reach;  ///< Nothing is seen from further away: the far clip, or where the fog closes.
 
  private:
+  float HalfHeightAt(float depth) const;
+
   std::array<Vec4, 5> _planes;
 };
 

@@ -1,0 +1,124 @@
+#include "engine/render/Graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Object.h"
+
+namespace Engine {
+namespace {
+
+/// A mesh that is shown for one frame.
+struct Guest {
+  std::shared_ptr<const Mesh> mesh;
+  Mat4 matrix;
+  std::shared_ptr<Material> material;
+  Layer layer;
+};
+
+std::optional<Painter> painter;
+int windowWidth = 540, windowHeight = 960;
+PixelRect viewport{0, 0, windowWidth, windowHeight};
+DrawList drawList;
+Batch overlay;
+std::vector<Guest> guests;
+int64_t guestsFrame = 0;
+
+std::vector<Guest>& GuestsOfThisFrame() {
+  if (std::exchange(guestsFrame, Time::Frame()) != Time::Frame()) guests.clear();
+  return guests;
+}
+
+void Collect(const View& view) {
+  drawList.Begin(view);
+  Renderer::All().ForEach([&](const Renderer& renderer) {
+    if (view.layers.Has(renderer.Owner().GetLayer()) && view.Sees(renderer.Bounds())) renderer.Draw(drawList);
+  });
+  for (const auto& [mesh, matrix, material, layer] : GuestsOfThisFrame()) {
+    if (view.layers.Has(layer)) drawList.AddMesh(*mesh, *material, {&matrix, 1}, mesh->Bounds().Transformed(matrix));
+  }
+  overlay.Clear();
+  Graphics::OnDrawWorldOverlay().Raise(view, overlay);
+}
+
+}  // namespace
+
+Painter* Painter::Current() { return painter ? &*painter : nullptr; }
+
+void DrawMeshThisFrame(std::shared_ptr<const Mesh> mesh, const Mat4& matrix, std::shared_ptr<Material> material,
+                       Layer layer) {
+  if (mesh && material) GuestsOfThisFrame().push_back({std::move(mesh), matrix, std::move(material), layer});
+}
+
+namespace Graphics {
+
+void Start() { painter.emplace(); }
+
+void Stop() {
+  GpuName::ForgetAll();
+  painter.reset();
+}
+
+bool EnsureStarted() {
+  if (!painter) OnContextNeeded().Raise();
+  return painter.has_value();
+}
+
+void SetViewport(int width, int height, PixelRect area) {
+  windowWidth = width;
+  windowHeight = height;
+  viewport = area;
+}
+
+PixelRect Viewport() { return viewport; }
+
+void DrawCamera(const Camera& camera) {
+  if (!painter) return;
+  const Fog* fog = camera.Owner().Get<Fog>();
+  if (fog && !fog->IsLive()) fog = nullptr;
+  View view = camera.GetView();
+  if (fog && fog->DistanceBank().thick.a >= 1) view.reach = std::min(view.reach, fog->distanceEnd);
+  Collect(view);
+  painter->PaintWorld(drawList, {camera.target.get(), camera.background, Light::Active(), fog, &overlay});
+}
+
+void DrawFrame() {
+  if (viewport.width <= 0 || viewport.height <= 0 || !EnsureStarted()) return;
+  painter->BeginFrame(windowWidth, windowHeight, viewport);
+  for (size_t i = 0; i < Camera::All().size(); ++i) DrawCamera(*Camera::All()[i]);
+  overlay.Clear();
+  OnDrawScreenOverlay().Raise(overlay);
+  painter->PaintScreen(overlay);
+  painter->EndFrame();
+}
+
+void Finish() {
+  if (painter) glFinish();
+}
+
+Bitmap ReadFrame() { return painter ? painter->ReadFrame() : Bitmap(); }
+Statistics LastFrame() { return painter ? painter->statistics : Statistics(); }
+
+Event<>& OnContextNeeded() {
+  static Event<> event;
+  return event;
+}
+
+Event<const View&, Batch&>& OnDrawWorldOverlay() {
+  static Event<const View&, Batch&> event;
+  return event;
+}
+
+Event<Batch&>& OnDrawScreenOverlay() {
+  static Event<Batch&> event;
+  return event;
+}
+
+}  // namespace Graphics
+}  // namespace Engine

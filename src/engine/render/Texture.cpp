@@ -1,0 +1,147 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <stb_image.h>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+constexpr int MAX_TARGET_SIZE = 4096;
+
+/// Binds a new texture, smoothly filtered.
+void BindNew(GpuName& name, GLint minifyingFilter) {
+  glBindTexture(GL_TEXTURE_2D, name.Get());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifyingFilter);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void Premultiply(Bitmap& bitmap) {
+  for (Pixel& pixel : bitmap.pixels) {
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+  }
+}
+
+void Unpremultiply(Bitmap& bitmap) {
+  for (Pixel& pixel : bitmap.pixels) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+  }
+}
+
+}  // namespace
+
+Picture::Picture(std::string png) : _png(std::move(png)) {
+  const auto* bytes = reinterpret_cast<const stbi_uc*>(_png.data());
+  if (!stbi_info_from_memory(bytes, static_cast<int>(_png.size()), &_width, &_height, nullptr)) {
+    throw std::runtime_error("it is not a readable picture");
+  }
+}
+
+void Picture::SetPixels(Bitmap bitmap) {
+  _png.clear();
+  _bitmap = std::move(bitmap);
+  _width = _bitmap.width;
+  _height = _bitmap.height;
+  _name.Release();
+}
+
+Bitmap Picture::Read() {
+  if (_png.empty()) return _bitmap;
+  try {
+    return Bitmap::FromPng(_png);
+  } catch (const std::runtime_error& error) {
+    Log::Error("{}.png: {}", Path(), error.what());
+    return {_width, _height};
+  }
+}
+
+unsigned Picture::Prepare() {
+  if (_name.Exists()) return _name.Get();
+  Bitmap bitmap = Read();
+  Premultiply(bitmap);
+  BindNew(_name, GL_LINEAR_MIPMAP_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  return _name.Get();
+}
+
+DistanceField::DistanceField(int width, int height) : _distances(static_cast<size_t>(width) * height) {
+  _width = width;
+  _height = height;
+}
+
+void DistanceField::Write(PixelRect area, std::span<const uint8_t> distances) {
+  for (int row = 0; row < area.height; ++row) {
+    std::copy_n(distances.begin() + row * area.width, area.width,
+                _distances.begin() + (area.y + row) * _width + area.x);
+  }
+  _firstStaleRow = _firstStaleRow == _endStaleRow ? area.y : std::min(_firstStaleRow, area.y);
+  _endStaleRow = std::max(_endStaleRow, area.y + area.height);
+}
+
+Bitmap DistanceField::Read() {
+  Bitmap bitmap(_width, _height);
+  for (size_t i = 0; i < _distances.size(); ++i) bitmap.pixels[i] = {255, 255, 255, _distances[i]};
+  return bitmap;
+}
+
+unsigned DistanceField::Prepare() {
+  if (!_name.Exists()) {
+    BindNew(_name, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, _width, _height, 0, GL_RED, GL_UNSIGNED_BYTE, _distances.data());
+  } else if (_firstStaleRow < _endStaleRow) {
+    glBindTexture(GL_TEXTURE_2D, _name.Get());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstStaleRow, _width, _endStaleRow - _firstStaleRow, GL_RED,
+                    GL_UNSIGNED_BYTE, &_distances[_firstStaleRow * _width]);
+  }
+  _firstStaleRow = _endStaleRow = 0;
+  return _name.Get();
+}
+
+void RenderTarget::Describe(Fields<RenderTarget>& field) {
+  field("width", &RenderTarget::_width);
+  field("height", &RenderTarget::_height);
+}
+
+RenderTarget::RenderTarget(int width, int height) {
+  _width = std::clamp(width, 1, MAX_TARGET_SIZE);
+  _height = std::clamp(height, 1, MAX_TARGET_SIZE);
+}
+
+void RenderTarget::OnLoaded() {
+  if (std::min(_width, _height) >= 1 && std::max(_width, _height) <= MAX_TARGET_SIZE) return;
+  _width = _height = 1;
+  throw std::runtime_error(fmt::format("a target's sides are 1 to {} pixels", MAX_TARGET_SIZE));
+}
+
+unsigned RenderTarget::Prepare() {
+  if (_name.Exists()) return _name.Get();
+  BindNew(_name, GL_LINEAR);
+  const Bitmap clear(_width, _height);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.pixels.data());
+  return _name.Get();
+}
+
+void RenderTarget::Bind() {
+  const bool isMade = _framebuffer.Exists();
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Get());
+  if (isMade) return;
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Prepare(), 0);
+  glBindRenderbuffer(GL_RENDERBUFFER, _depth.Get());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, _width, _height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Get());
+}
+
+Bitmap RenderTarget::Read() {
+  Bitmap bitmap(_width, _height);
+  if (!_framebuffer.Exists()) return bitmap;
+  Bind();
+  glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  Unpremultiply(bitmap);
+  return bitmap;
+}
+
+}  // namespace Engine
