@@ -4,7 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/render/Piece.h"
-#include "engine/render/Shape.h"
+#include "engine/render/Solid.h"
 
 namespace Engine {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "engine/core/Fields.h"
 #include "engine/render/Model.h"
-#include "engine/render/Shape.h"
+#include "engine/render/Solid.h"
 #include "engine/resources/Resources.h"
 
 namespace Engine {
 namespace {
 
-using Kind = Shape::Kind;
+using Kind = Solid::Kind;
 using Pieces = std::vector<Piece>;
 
 constexpr int MAX_COPIES = 512;
@@ -72,7 +72,7 @@ std::vector<Vec3> ReadPoints(const Node& list, int dimensions, size_t least) {
 }
 
 /// Reads a capsule, cylinder or cone, and gives its place between its two points if it has them.
-Mat4 ReadRod(const Node& entry, const Node& value, Shape& shape) {
+Mat4 ReadRod(const Node& entry, const Node& value, Solid& shape) {
   Pose place;
   if (entry.Find("from") || entry.Find("to")) {
     const Vec3 from = Option(entry, "from", Vec3(0)), along = Option(entry, "to", Vec3(0)) - from;
@@ -92,7 +92,7 @@ Mat4 ReadRod(const Node& entry, const Node& value, Shape& shape) {
 
 Piece ReadShape(const Node& entry, const Node& value, Kind kind, const Style& style) {
   Piece piece = style.piece;
-  Shape shape{.kind = kind,
+  Solid shape{.kind = kind,
               .round = std::max(0.f, Option(entry, "round", 0.f)),
               .arc = Option(entry, "arc", 360.f),
               .sides = entry.Find("sides") ? CountOf(entry["sides"], 2, MAX_SIDES) : 0,
@@ -118,7 +118,7 @@ Piece ReadShape(const Node& entry, const Node& value, Kind kind, const Style& st
       shape.radius = ValueOf<Vec2>(Required(entry, "radius"));
       break;
   }
-  piece.shape = std::make_shared<Shape>(std::move(shape));
+  piece.shape = std::make_shared<Solid>(std::move(shape));
   return piece;
 }
 

@@ -10,7 +10,7 @@
 namespace Engine {
 
 class Node;
-struct Shape;
+struct Solid;
 
 /// A colour as a model names it.
 struct Paint {
@@ -23,7 +23,7 @@ struct Paint {
 
 /// One copy of a shape in a model, placed in its bone's space.
 struct Piece {
-  std::shared_ptr<const Shape> shape;
+  std::shared_ptr<const Solid> shape;
   Mat4 matrix{1};
   std::string bone;
   Paint paint;

@@ -1,4 +1,4 @@
-#include "engine/render/Shape.h"
+#include "engine/render/Solid.h"
 
 #include <numeric>
 
@@ -93,7 +93,7 @@ std::vector<uint32_t> Triangulate(const std::vector<Vec2>& polygon) {
 
 class Tessellator {
  public:
-  Tessellator(const Shape& shape, const Mat4& matrix, float detail, Mesh& mesh)
+  Tessellator(const Solid& shape, const Mat4& matrix, float detail, Mesh& mesh)
       : _shape(shape),
         _matrix(matrix),
         _normalMatrix(glm::transpose(glm::inverse(glm::mat3(matrix)))),
@@ -103,16 +103,16 @@ class Tessellator {
 
   void Run() {
     switch (_shape.kind) {
-      case Shape::Kind::Sphere: return Ball(-QUARTER_TURN);
-      case Shape::Kind::Dome: return Ball(0);
-      case Shape::Kind::Box: return Box();
-      case Shape::Kind::Capsule: return Capsule();
-      case Shape::Kind::Cylinder: return Cylinder();
-      case Shape::Kind::Torus: return Torus();
-      case Shape::Kind::Lathe: return Lathe();
-      case Shape::Kind::Extrude: return Extrude();
-      case Shape::Kind::Tube: return Tube();
-      case Shape::Kind::Quad: return Plate(_shape.size / 2.f, UP);
+      case Solid::Kind::Sphere: return Ball(-QUARTER_TURN);
+      case Solid::Kind::Dome: return Ball(0);
+      case Solid::Kind::Box: return Box();
+      case Solid::Kind::Capsule: return Capsule();
+      case Solid::Kind::Cylinder: return Cylinder();
+      case Solid::Kind::Torus: return Torus();
+      case Solid::Kind::Lathe: return Lathe();
+      case Solid::Kind::Extrude: return Extrude();
+      case Solid::Kind::Tube: return Tube();
+      case Solid::Kind::Quad: return Plate(_shape.size / 2.f, UP);
     }
   }
 
@@ -310,7 +310,7 @@ class Tessellator {
     _mesh.indices.insert(_mesh.indices.end(), {a, b, c});
   }
 
-  const Shape& _shape;
+  const Solid& _shape;
   const Mat4 _matrix;
   const glm::mat3 _normalMatrix;
   const float _scale, _detail;
@@ -331,7 +331,7 @@ void AddFacets(const Mesh& smooth, Mesh& mesh) {
 
 }  // namespace
 
-void Shape::Tessellate(const Mat4& matrix, float detail, Mesh& mesh) const {
+void Solid::Tessellate(const Mat4& matrix, float detail, Mesh& mesh) const {
   if (!isFlat) return Tessellator(*this, matrix, detail, mesh).Run();
   Mesh smooth;
   Tessellator(*this, matrix, detail, smooth).Run();

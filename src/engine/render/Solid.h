@@ -8,8 +8,8 @@ namespace Engine {
 
 class Mesh;
 
-/// One solid of a model, in its own space.
-struct Shape {
+/// One shape of a model, in its own space.
+struct Solid {
   enum class Kind { Sphere, Dome, Box, Capsule, Cylinder, Torus, Lathe, Extrude, Tube, Quad };
 
   /// Adds its triangles to `mesh` through `matrix`. The larger it ends up, the more there are, times `detail`.
