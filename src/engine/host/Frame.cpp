@@ -5,11 +5,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Physics.h"
 #include "engine/host/Host.h"
 #include "engine/host/Pause.h"
 #include "engine/host/Platform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Graphics.h"
 #include "engine/resources/Registry.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/Lifecycle.h"
@@ -20,6 +21,7 @@
 namespace Engine {
 
 void RegisterEngine() {
+  Graphics::Register();
   RegisterAudio();
   RegisterPhysics();
   Register<Animator, AnimationSet>();
