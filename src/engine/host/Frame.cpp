@@ -10,6 +10,7 @@
 #include "engine/host/Platform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/resources/Registry.h"
 #include "engine/resources/Scenes.h"
@@ -36,6 +37,11 @@ static void RunCoveredFrame(Host::Cover& cover, double realSeconds) {
   Prefs::SaveIfDue();
 }
 
+static void RunAnimation() {
+  const Camera* camera = Camera::Main();
+  Animator::UpdateAll(camera ? &camera->Owner() : nullptr);
+}
+
 bool RunFrame(double realSeconds) {
   Input::BeginFrame();
   Pause::Refresh();
@@ -58,7 +64,7 @@ bool RunFrame(double realSeconds) {
   Lifecycle::RunUpdates();
   Scheduler::Resume(Wait::Point::Update);
   Lifecycle::RunFirstFrames();  // What this frame made is never drawn before it has set itself up.
-  Animator::UpdateAll(nullptr);
+  RunAnimation();
   Lifecycle::RunAfterUpdates();
 
   Platform::Current().DrawFrame();
