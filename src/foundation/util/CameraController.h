@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/util/NamedCurve.h"
+
+namespace Korvel::Util::SimpleCC {
+
+/// Gives a camera pose its field of view.
+class CameraInfo final : public Engine::Component {
+ public:
+  static void Describe(Engine::Fields<CameraInfo>& field);
+
+  float FieldOfView() const { return _fieldOfView; }
+
+ private:
+  float _fieldOfView = 60;
+};
+
+/// Moves the main camera to named poses in the scene. Of two poses or curves with one key, the later counts.
+class CameraController final : public Engine::Component {
+ public:
+  struct CameraData {
+    static void Describe(Engine::Fields<CameraData>& field);
+
+    /// The object of the `InfoCollector`, or else the `Transform`.
+    Engine::Object* PoseObject() const { return InfoCollector ? &InfoCollector->Owner() : Transform.Get(); }
+
+    std::string Key;
+    Engine::Ref<Engine::Object> Transform;
+    Engine::Ref<CameraInfo> InfoCollector;  // Without one, the field of view is left as it is.
+  };
+  using CurveData = NamedCurve;
+
+  static void Describe(Engine::Fields<CameraController>& field);
+
+  void CameraMoveToImmediate(std::string_view cameraKey);
+  /// Position and rotation follow the curve; the field of view changes evenly. Without the curve it moves at once.
+  void CameraMoveTo(std::string_view cameraKey, std::string_view curveType, float duration);
+
+  const CameraData* GetCameraInfo(std::string_view key) const;
+  const CurveData* GetCurve(std::string_view type) const;
+
+ private:
+  void StartMove(const CameraData& pose, const Engine::Curve& curve, float duration);
+  Engine::Routine Co_CameraMoveTo(CameraData pose, Engine::Curve curve, float duration);
+
+  std::vector<CameraData> _cameraInfos;
+  std::vector<CurveData> _curveInfos;
+  Engine::RoutineHandle _coMoveTo;
+};
+
+}  // namespace Korvel::Util::SimpleCC
