@@ -11,6 +11,8 @@ constexpr char32_t LEAD_MARK[] = {0, 0xC0, 0xE0, 0xF0};
 
 bool IsCharacter(char32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF); }
 
+}  // namespace
+
 char32_t TakeCharacter(std::string_view& text) {
   const unsigned char lead = text.front();
   text.remove_prefix(1);
@@ -25,8 +27,6 @@ char32_t TakeCharacter(std::string_view& text) {
   }
   return c >= LOWEST_CHARACTER[following] && IsCharacter(c) ? c : REPLACEMENT_CHARACTER;
 }
-
-}  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
   std::u32string characters;

@@ -43,6 +43,7 @@ class Object final : public Entity {
   static void DestroyNow(std::span<Object* const> trees);
   /// The top-level object above this one outlives scene loads.
   void KeepAcrossScenes();
+  void StopKeeping() { _isKept = false; }
   bool IsKeptAcrossScenes() const { return _isKept; }
 
   const std::string& Name() const { return _name; }

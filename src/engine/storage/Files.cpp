@@ -92,8 +92,7 @@ std::optional<std::string> Read(std::string_view name) {
   return bytes;
 }
 
-void Write(std::string_view name, std::string_view bytes) {
-  const std::string path = PathOf(name);
+void WriteAt(const std::string& path, std::string_view bytes) {
   const std::string draft = path + ".new";
   try {
     if (fsync(WriteInto(draft, O_TRUNC, bytes)) != 0) Fail("write", draft);
@@ -102,6 +101,10 @@ void Write(std::string_view name, std::string_view bytes) {
     unlink(draft.c_str());
     throw;
   }
+}
+
+void Write(std::string_view name, std::string_view bytes) {
+  WriteAt(PathOf(name), bytes);
   ++writeCount;
   // Some file systems cannot sync a folder.
   if (fsync(*lockedFolder) != 0 && errno != EINVAL) Fail("sync", folderPath);

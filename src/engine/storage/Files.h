@@ -22,6 +22,8 @@ uint64_t Size(std::string_view name);
 std::optional<std::string> Read(std::string_view name);
 /// Replaces the file atomically: whatever happens, it is afterwards whole, old or new.
 void Write(std::string_view name, std::string_view bytes);
+/// The same for a file at any path, such as an exported picture.
+void WriteAt(const std::string& path, std::string_view bytes);
 /// For logs: neither atomic nor synced.
 void Append(std::string_view name, std::string_view bytes);
 /// Replaces `to`, if it exists.

@@ -21,15 +21,16 @@ void Report(std::string_view operation, std::string_view fault, std::string_view
 
 }  // namespace
 
-// clang-format off
-const Self::Property<Vec3>
-    Self::POSITION      {"ChangePosition",      &Object::Position,      &Object::SetPosition,      &Self::_coChangePosition},
-    Self::LOCAL_POSITION{"ChangeLocalPosition", &Object::LocalPosition, &Object::SetLocalPosition, &Self::_coChangePosition},
-    Self::LOCAL_SCALE   {"ChangeLocalScale",    &Object::LocalScale,    &Object::SetLocalScale,    &Self::_coChangeScale};
-const Self::Property<Quat>
-    Self::ROTATION      {"ChangeRotation",      &Object::Rotation,      &Object::SetRotation,      &Self::_coChangeRotataion},
-    Self::LOCAL_ROTATION{"ChangeLocalRotation", &Object::LocalRotation, &Object::SetLocalRotation, &Self::_coChangeRotataion};
-// clang-format on
+const Self::Property<Vec3> Self::POSITION{"ChangePosition", &Object::Position, &Object::SetPosition,
+                                          &Self::_coChangePosition};
+const Self::Property<Vec3> Self::LOCAL_POSITION{"ChangeLocalPosition", &Object::LocalPosition,
+                                                &Object::SetLocalPosition, &Self::_coChangePosition};
+const Self::Property<Vec3> Self::LOCAL_SCALE{"ChangeLocalScale", &Object::LocalScale, &Object::SetLocalScale,
+                                             &Self::_coChangeScale};
+const Self::Property<Quat> Self::ROTATION{"ChangeRotation", &Object::Rotation, &Object::SetRotation,
+                                          &Self::_coChangeRotataion};
+const Self::Property<Quat> Self::LOCAL_ROTATION{"ChangeLocalRotation", &Object::LocalRotation,
+                                                &Object::SetLocalRotation, &Self::_coChangeRotataion};
 
 void SimpleTransformer::Describe(Fields<SimpleTransformer>& field) { ENGINE_FIELDS(field, _target, _infos, _curves); }
 
@@ -81,19 +82,24 @@ void SimpleTransformer::ChangeRotationImmediate(std::string_view key) { Jump(ROT
 void SimpleTransformer::ChangeLocalRotationImmediate(std::string_view key) { Jump(LOCAL_ROTATION, key); }
 void SimpleTransformer::ChangeLocalScaleImmediate(std::string_view key) { Jump(LOCAL_SCALE, key); }
 
-void SimpleTransformer::ChangePosition(std::string_view infoKey, std::string_view curveKey, float delay, float duration) {
+void SimpleTransformer::ChangePosition(std::string_view infoKey, std::string_view curveKey, float delay,
+                                       float duration) {
   Tween(POSITION, infoKey, curveKey, delay, duration);
 }
-void SimpleTransformer::ChangeLocalPosition(std::string_view infoKey, std::string_view curveKey, float delay, float duration) {
+void SimpleTransformer::ChangeLocalPosition(std::string_view infoKey, std::string_view curveKey, float delay,
+                                            float duration) {
   Tween(LOCAL_POSITION, infoKey, curveKey, delay, duration);
 }
-void SimpleTransformer::ChangeRotation(std::string_view infoKey, std::string_view curveKey, float delay, float duration) {
+void SimpleTransformer::ChangeRotation(std::string_view infoKey, std::string_view curveKey, float delay,
+                                       float duration) {
   Tween(ROTATION, infoKey, curveKey, delay, duration);
 }
-void SimpleTransformer::ChangeLocalRotation(std::string_view infoKey, std::string_view curveKey, float delay, float duration) {
+void SimpleTransformer::ChangeLocalRotation(std::string_view infoKey, std::string_view curveKey, float delay,
+                                            float duration) {
   Tween(LOCAL_ROTATION, infoKey, curveKey, delay, duration);
 }
-void SimpleTransformer::ChangeLocalScale(std::string_view infoKey, std::string_view curveKey, float delay, float duration) {
+void SimpleTransformer::ChangeLocalScale(std::string_view infoKey, std::string_view curveKey, float delay,
+                                         float duration) {
   Tween(LOCAL_SCALE, infoKey, curveKey, delay, duration);
 }
 

@@ -1,7 +1,5 @@
 #include "foundation/tween/SimpleTransformer2.h"
 
-#include <array>
-
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -42,7 +40,7 @@ float CalcShakeToLargeRange(float range, float ratio, int count) {
   return range * static_cast<float>(std::pow(ratio, std::max(count, 0)));
 }
 
-RoutineHandle Refuse(std::string_view operation, std::string_view fault, const Callback& doneCallback = {}) {
+RoutineHandle Refuse(std::string_view operation, std::string_view fault, const Callback& doneCallback) {
   Log::Error("[SimpleTransformer2.{}] {}", operation, fault);
   if (doneCallback) doneCallback();
   return {};
@@ -195,8 +193,8 @@ RoutineHandle SimpleTransformer2::ChangeRangePositionBezier(Object* target, EUpd
 
   const Vec3 middle = GetPosition(middleKey) + Jitter(middleRange);
   const Vec3 end = GetPosition(endKey) + Jitter(endRange);
-  return StartRoutine(
-      Co_ChangePositionBezier(target, updateOption, duration, middle, end, *GetCurve(curveKey), std::move(doneCallback)));
+  return StartRoutine(Co_ChangePositionBezier(target, updateOption, duration, middle, end, *GetCurve(curveKey),
+                                              std::move(doneCallback)));
 }
 
 void SimpleTransformer2::Shake(Object* target, float duration, int shakingCount, float maxRange, float rangeRatio,

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 
 using namespace Engine;
@@ -34,12 +35,9 @@ void UISimpleRectMatchScaler::OnFirstFrame() {
 float UISimpleRectMatchScaler::Factor(Vec2 own, Vec2 parent) const {
   const Vec2 factor = parent / own, excess = own - parent;
   switch (_matchMode) {
-    case EMatchMode::Width:
-      return factor.x;
-    case EMatchMode::Height:
-      return factor.y;
-    case EMatchMode::Expand:
-      return excess.x < excess.y ? factor.y : factor.x;
+    case EMatchMode::Width: return factor.x;
+    case EMatchMode::Height: return factor.y;
+    case EMatchMode::Expand: return excess.x < excess.y ? factor.y : factor.x;
   }
   return 1;
 }
@@ -61,7 +59,8 @@ void UISimpleScaler::OnFirstFrame() {
 }
 
 void UISimpleScaler::OnUpdate() {
-  Owner().SetLocalScale(_orgScale * (_minScale + _scaleCurve.Evaluate(Clamp01(_timer / _scalingDuration)) * _scaleDist));
+  Owner().SetLocalScale(_orgScale *
+                        (_minScale + _scaleCurve.Evaluate(Clamp01(_timer / _scalingDuration)) * _scaleDist));
   _timer += Time::Delta();
   if (_timer > _scalingDuration) _timer -= _scalingDuration;
 }

@@ -29,6 +29,11 @@ struct Shot {
   float fieldOfView;
 };
 
+Shot ShotOf(const CameraController::CameraData& pose, const Camera& camera) {
+  return {pose.PoseObject()->Position(), pose.PoseObject()->Rotation(),
+          pose.InfoCollector ? pose.InfoCollector->FieldOfView() : camera.fieldOfView};
+}
+
 }  // namespace
 
 void CameraInfo::Describe(Fields<CameraInfo>& field) { ENGINE_FIELDS(field, _fieldOfView); }
@@ -50,7 +55,8 @@ const CameraController::CurveData* CameraController::GetCurve(std::string_view t
 void CameraController::CameraMoveToImmediate(std::string_view cameraKey) {
   const CameraData* pose = GetCameraInfo(cameraKey);
   if (!pose || !pose->PoseObject()) {
-    return Log::Error("[CameraController.CameraMoveToImmediate] 해당 키 의 카메라 정보를 찾을 수 없습니다. {}", cameraKey);
+    return Log::Error("[CameraController.CameraMoveToImmediate] 해당 키 의 카메라 정보를 찾을 수 없습니다. {}",
+                      cameraKey);
   }
   _coMoveTo.Stop();
   if (Camera* camera = Camera::Main()) ShotOf(*pose, *camera).ApplyTo(*camera);

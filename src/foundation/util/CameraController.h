@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Object.h"
 #include "foundation/util/NamedCurve.h"
 
 namespace Korvel::Util::SimpleCC {
@@ -42,7 +43,6 @@ class CameraController final : public Engine::Component {
   const CurveData* GetCurve(std::string_view type) const;
 
  private:
-  void StartMove(const CameraData& pose, const Engine::Curve& curve, float duration);
   Engine::Routine Co_CameraMoveTo(CameraData pose, Engine::Curve curve, float duration);
 
   std::vector<CameraData> _cameraInfos;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -35,7 +34,9 @@ class PointNode {
   Engine::Vec3 Size() const { return {_size, 0}; }
   bool IsLastDepth() const { return _depthSelf >= _depthLimit; }
   /// The edges count.
-  bool InBound(Engine::Vec2 position) const { return glm::clamp(position, _center - _size / 2.0f, _center + _size / 2.0f) == position; }
+  bool InBound(Engine::Vec2 position) const {
+    return glm::clamp(position, _center - _size / 2.0f, _center + _size / 2.0f) == position;
+  }
 
   void Add(const T& item, Engine::Vec2 position) {
     PointNode* leaf = LeafAt(this, position);
@@ -59,7 +60,9 @@ class PointNode {
   std::optional<T> TryGetNearby(Engine::Vec2 position) const {
     const PointNode* leaf = LeafAt(this, position);
     if (!leaf || leaf->_dataSet.empty()) return std::nullopt;
-    const auto sqrDistance = [position](const Data& data) { return glm::dot(data.Pos - position, data.Pos - position); };
+    const auto sqrDistance = [position](const Data& data) {
+      return glm::dot(data.Pos - position, data.Pos - position);
+    };
     return std::ranges::min_element(leaf->_dataSet, {}, sqrDistance)->Target;
   }
 
