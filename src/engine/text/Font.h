@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,9 @@ class Font final : public Asset {
     static void Describe(Fields<Source>& field);
 
     std::string file;
-    int index = 0;     // Within a collection.
-    float weight = 0;  // Added to each side of every stroke, in ems.
+    int index = 0;      // Within a collection.
+    float weight = 0;   // Added to each side of every stroke, in ems.
+    float spacing = 0;  // Added after each letter, in ems.
     float scale = 1;
     std::optional<Face*> face;
   };
@@ -41,7 +43,7 @@ class Font final : public Asset {
   std::vector<Source> _faces;
 };
 
-/// What surrounds the letters of a text. Lengths are in ems; outline and softness together reach at most 0.2.
+/// What surrounds the letters of a text. Lengths are in ems; the outline is at most 0.2.
 struct TextStyle final : Asset {
   static void Describe(Fields<TextStyle>& field);
   /// "Fonts/Styles/Outlined", for texts that name none.

@@ -47,6 +47,8 @@ struct Area {
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   Area Within(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
   Area Inset(Insets by) const { return {min + Vec2(by.left, by.bottom), max - Vec2(by.right, by.top)}; }
+  /// The upright bounds of what the matrix makes of it.
+  Area Transformed(const Mat4& matrix) const;
 };
 
 }  // namespace Engine

@@ -19,7 +19,7 @@ inline constexpr Vec2 REFERENCE_SIZE{720, 1280};
 
 /// The game's part of the window in UI units, around (0, 0).
 Area ScreenArea();
-/// Between the pixels that `Input` and cameras use and UI units from the middle of the screen.
+/// Between the pixels of `Input`, from the bottom left of the screen, and UI units from the middle of the screen.
 Vec2 FromScreen(Vec2 pixel);
 Vec2 ToScreen(Vec2 point);
 
