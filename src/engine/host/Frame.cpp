@@ -18,6 +18,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Spline.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Ui.h"
 
 namespace Engine {
 
@@ -27,11 +28,14 @@ void RegisterEngine() {
   RegisterPhysics();
   Register<Animator, AnimationSet>();
   Register<Spline>();
+  Ui::Register();
 }
 
 static void RunCoveredFrame(Host::Cover& cover, double realSeconds) {
   Time::Skip(realSeconds);
+  Ui::DispatchPointer();
   cover.OnCoveredFrame(std::min(static_cast<float>(realSeconds), Time::MAX_FRAME));
+  Ui::UpdateLayout();
   Platform::Current().DrawFrame();
   Lifecycle::RunDestruction();
   Prefs::SaveIfDue();
@@ -51,6 +55,7 @@ bool RunFrame(double realSeconds) {
   }
 
   Time::Advance(realSeconds);
+  Ui::DispatchPointer();
   AudioSource::AdvanceAll();
   Lifecycle::RunFirstFrames();
 
@@ -67,6 +72,7 @@ bool RunFrame(double realSeconds) {
   RunAnimation();
   Lifecycle::RunAfterUpdates();
 
+  Ui::UpdateLayout();
   Platform::Current().DrawFrame();
 
   Scheduler::Resume(Wait::Point::EndOfFrame);

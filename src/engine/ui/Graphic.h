@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-class Painter;
+struct Brush;
 
 /// Something seen on a canvas. It covers its object's rectangle.
 class Graphic : public Component {
@@ -21,7 +21,7 @@ class Graphic : public Component {
   bool BlocksPointer() const { return _blocksPointer; }
   void SetBlocksPointer(bool blocks) { _blocksPointer = blocks; }
 
-  virtual void Paint(Painter& painter, const Area& area) = 0;
+  virtual void Paint(Brush& brush, const Area& area) = 0;
 
  private:
   Color _color;

@@ -3,7 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/Brush.h"
 #include "engine/ui/Slices.h"
 
 namespace Engine {
@@ -31,21 +31,21 @@ float BorderScale(Vec2 pictureSize, Insets border, Vec2 size, float scale) {
   return scale;
 }
 
-void PaintSliced(Painter& painter, Texture& picture, const Area& area, Insets border, float scale, Color color) {
+void PaintSliced(Brush& brush, Texture& picture, const Area& area, Insets border, float scale, Color color) {
   const Vec2 low(border.left, border.bottom), high(border.right, border.top);
   const Vec2 cuts[] = {area.min, area.min + low * scale, area.max - high * scale, area.max};
   const Vec2 shares[] = {Vec2(0), low / picture.Size(), 1.0f - high / picture.Size(), Vec2(1)};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
       const Area uv{WHOLE_PICTURE.At({shares[x].x, shares[y].y}), WHOLE_PICTURE.At({shares[x + 1].x, shares[y + 1].y})};
-      painter.Quad(&picture, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, uv, color);
+      brush.Quad(&picture, {{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}}, uv, color);
     }
   }
 }
 
 /// A slice of `area` from the top, of `turns` clockwise; a negative number goes the other way.
-void PaintSector(Painter& painter, Texture* picture, const Area& area, float turns, Color color) {
-  Painter::Point points[Painter::MAX_FAN_POINTS] = {{area.Center(), Vec2(0.5f)}};
+void PaintSector(Brush& brush, Texture* picture, const Area& area, float turns, Color color) {
+  Brush::Point points[Brush::MAX_FAN_POINTS] = {{area.Center(), Vec2(0.5f)}};
   size_t count = 1;
   const auto addRim = [&](float turn) {
     const Vec2 direction(std::sin(std::copysign(turn, turns) * 2 * PI), std::cos(turn * 2 * PI));
@@ -56,7 +56,7 @@ void PaintSector(Painter& painter, Texture* picture, const Area& area, float tur
     if (corner < std::abs(turns)) addRim(corner);
   }
   addRim(std::abs(turns));
-  painter.Fan(picture, std::span(points, count), color);
+  brush.Fan(picture, std::span(points, count), color);
 }
 
 }  // namespace
@@ -93,28 +93,28 @@ Area Image::FilledPart(const Area& area) const {
   return _isFillReversed ? Area{area.At(1.0f - share), area.max} : Area{area.min, area.At(share)};
 }
 
-void Image::Paint(Painter& painter, const Area& area) {
+void Image::Paint(Brush& brush, const Area& area) {
   if (area.IsEmpty() || _fillAmount <= 0) return;
-  painter.state.blend = _isAdditive ? Blend::Additive : Blend::Alpha;
+  brush.state.blend = _isAdditive ? Blend::Additive : Blend::Alpha;
   Texture* picture = _picture.get();
   if (picture && _mode == Mode::Tile) {
     const Area part = FilledPart(area);
     const Vec2 tile = picture->Size() * Vec2(_pixelSize, -_pixelSize);
-    painter.state.isTiled = true;
-    return painter.Quad(picture, part, {part.min / tile + _tileOffset, part.max / tile + _tileOffset}, GetColor());
+    brush.state.isTiled = true;
+    return brush.Quad(picture, part, {part.min / tile + _tileOffset, part.max / tile + _tileOffset}, GetColor());
   }
 
   const bool isAuto = picture && _mode == Mode::Auto;
   const Area whole = isAuto && !Border() ? Fitted(picture->Size(), area) : area;
   if (_fill == Fill::Radial && _fillAmount < 1) {
-    return PaintSector(painter, picture, whole, _isFillReversed ? -_fillAmount : _fillAmount, GetColor());
+    return PaintSector(brush, picture, whole, _isFillReversed ? -_fillAmount : _fillAmount, GetColor());
   }
   const Area part = FilledPart(whole);
   if (isAuto && Border()) {
     const float scale = BorderScale(picture->Size(), *_border, part.Size(), _pixelSize);
-    return PaintSliced(painter, *picture, part, *_border, scale, GetColor());
+    return PaintSliced(brush, *picture, part, *_border, scale, GetColor());
   }
-  painter.Quad(picture, part, {UvAt(part.min, whole), UvAt(part.max, whole)}, GetColor());
+  brush.Quad(picture, part, {UvAt(part.min, whole), UvAt(part.max, whole)}, GetColor());
 }
 
 }  // namespace Engine

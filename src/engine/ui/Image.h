@@ -26,7 +26,7 @@ class Image final : public Graphic {
   /// Clamped to 0..1.
   void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
-  void Paint(Painter& painter, const Area& area) override;
+  void Paint(Brush& brush, const Area& area) override;
 
  private:
   const std::optional<Insets>& Border();

@@ -3,7 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Font.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/Brush.h"
 #include "engine/ui/Rect.h"
 
 namespace Engine {
@@ -54,8 +54,8 @@ const TextBlock& Text::Set(Setting& setting, const TextFormat& format) {
   return setting.block;
 }
 
-void Text::Paint(Painter& painter, const Area& area) {
-  painter.Glyphs(BlockIn(area.Size()), area.min, _style ? *_style : *TextStyle::Default(), GetColor());
+void Text::Paint(Brush& brush, const Area& area) {
+  brush.Glyphs(BlockIn(area.Size()), area.min, _style ? *_style : *TextStyle::Default(), GetColor());
 }
 
 }  // namespace Engine

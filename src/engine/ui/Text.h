@@ -40,7 +40,7 @@ class Text final : public Graphic {
   /// The text as it stands in its rectangle now.
   const TextBlock& Block() { return BlockIn(BoxSize()); }
 
-  void Paint(Painter& painter, const Area& area) override;
+  void Paint(Brush& brush, const Area& area) override;
 
  private:
   /// A setting of the text, good until the text, the font or the format changes.

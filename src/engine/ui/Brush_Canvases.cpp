@@ -6,11 +6,11 @@
 #include "engine/render/View.h"
 #include "engine/text/Font.h"
 #include "engine/text/Typesetter.h"
+#include "engine/ui/Brush.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layers.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Painter.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Ui.h"
 
@@ -59,13 +59,13 @@ void PaintLayer(const Canvas& layer, const Mat4& fromWorld, Batch& batch) {
     for (const auto& component : object.Components()) {
       auto* graphic = dynamic_cast<Graphic*>(component.get());
       if (!graphic || !graphic->IsLive() || graphic->GetColor().a <= 0) continue;
-      Painter painter{
+      Brush brush{
           batch, {.isOnTop = layer.IsOnTop()}, look.fromWorld * object.WorldMatrix(), around.alpha, look.isGreyed};
       if (around.clip && !layer.IsInWorld()) {
         if (Rect::WorldAreaOf(object).Within(*around.clip).IsEmpty()) continue;
-        painter.state.clip = ToPixels(*around.clip);
+        brush.state.clip = ToPixels(*around.clip);
       }
-      graphic->Paint(painter, Rect::AreaOf(&object));
+      graphic->Paint(brush, Rect::AreaOf(&object));
     }
   };
   Layers::Walk(layer.Owner(), Layers::Surroundings::Above(layer), Look{fromWorld}, paint);
@@ -77,10 +77,10 @@ void ForgetOldLabels() {
 
 void PaintDebugLabels(Batch& batch) {
   ForgetOldLabels();
-  Painter painter{batch, {}, glm::scale(Mat4(1), {1, -1, 1})};
+  Brush brush{batch, {}, glm::scale(Mat4(1), {1, -1, 1})};
   for (const DebugLabel& label : debugLabels) {
     const TextFormat format{.size = label.size, .minSize = label.size, .align = {0, 1}, .wraps = false};
-    painter.Glyphs(Typeset(label.text, *Font::Default(), format), {label.corner.x, -label.corner.y}, {}, label.color);
+    brush.Glyphs(Typeset(label.text, *Font::Default(), format), {label.corner.x, -label.corner.y}, {}, label.color);
   }
 }
 

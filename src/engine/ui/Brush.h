@@ -11,7 +11,7 @@ struct TextBlock;
 struct TextStyle;
 
 /// Adds a graphic's shapes, given in its own space, to a batch.
-struct Painter {
+struct Brush {
   static constexpr size_t MAX_FAN_POINTS = 7;
 
   /// A corner of a shape.

@@ -1,4 +1,4 @@
-#include "engine/ui/Painter.h"
+#include "engine/ui/Brush.h"
 
 #include "engine/text/Face.h"
 #include "engine/text/Font.h"
@@ -21,19 +21,19 @@ struct Coat {
 
 }  // namespace
 
-Batch::Vertex Painter::VertexAt(Point point, Color color) const {
+Batch::Vertex Brush::VertexAt(Point point, Color color) const {
   return {
       .position = Vec3(matrix * Vec4(point.position, 0, 1)), .uv = point.uv, .color = color.WithAlpha(color.a * alpha)};
 }
 
-void Painter::Quad(Texture* texture, const Area& area, const Area& uv, Color color) {
+void Brush::Quad(Texture* texture, const Area& area, const Area& uv, Color color) {
   if (area.IsEmpty()) return;
   Point points[4];
   for (int i = 0; i < 4; ++i) points[i] = {area.At(CORNERS[i]), uv.At(CORNERS[i])};
   Fan(texture, points, color);
 }
 
-void Painter::Fan(Texture* texture, std::span<const Point> points, Color color) {
+void Brush::Fan(Texture* texture, std::span<const Point> points, Color color) {
   static constexpr uint32_t INDICES[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6};
   Batch::Vertex vertices[MAX_FAN_POINTS];
   for (size_t i = 0; i < points.size(); ++i) {
@@ -44,7 +44,7 @@ void Painter::Fan(Texture* texture, std::span<const Point> points, Color color) 
   batch.Add(state, std::span(vertices, points.size()), std::span(INDICES, (points.size() - 2) * 3));
 }
 
-void Painter::Glyphs(const TextBlock& block, Vec2 corner, const TextStyle& style, Color color) {
+void Brush::Glyphs(const TextBlock& block, Vec2 corner, const TextStyle& style, Color color) {
   const Color opacity = Color::White().WithAlpha(color.a * color.a * alpha);  // Fades ahead of the faces over it.
   const Coat coats[] = {{style.drop, style.outline, style.dropColor * opacity},
                         {{}, style.outline, style.outline > 0 ? style.outlineColor * opacity : Color::Clear()},
