@@ -53,15 +53,15 @@ Shaders::ViewValues ViewValuesOf(const View& view, const Lighting& lighting, con
 }
 
 void AddSky(Batch& batch, const View& view, const Fog* fog, const Material& sky) {
-  std::array<Batch::Vertex, SKY_COLUMNS + 1> above, below;
-  for (int row = 0; row <= SKY_ROWS; ++row, above = below) {
+  std::array<Batch::Vertex, SKY_COLUMNS + 1> last, next;
+  for (int row = 0; row <= SKY_ROWS; ++row, last = next) {
     for (int column = 0; column <= SKY_COLUMNS; ++column) {
       const Vec2 place = Vec2(column, row) / Vec2(SKY_COLUMNS, SKY_ROWS);
       const Color color = Backdrop(view.RayThrough(place * view.size).direction.y, view.position.y, fog, sky);
-      below[column] = {.position = {2 * place.x - 1, 1 - 2 * place.y, SKY_DEPTH}, .color = color.WithAlpha(1)};
+      next[column] = {.position = {2.f * place - 1.f, SKY_DEPTH}, .color = color.WithAlpha(1)};
       if (row == 0 || column == 0) continue;
       batch.AddQuads({.blend = Blend::Opaque},
-                     std::array{above[column - 1], above[column], below[column], below[column - 1]});
+                     std::array{last[column - 1], last[column], next[column], next[column - 1]});
     }
   }
 }

@@ -35,13 +35,14 @@ Camera* Camera::Main() {
 
 View Camera::GetView() const {
   const Vec2 size = target ? target->Size() : Vec2(Graphics::Viewport().width, Graphics::Viewport().height);
-  return {Owner().Position(), Owner().Rotation(), {fieldOfView, orthographicSize, nearClip, farClip}, size, cullingMask};
+  return {
+      Owner().Position(), Owner().Rotation(), {fieldOfView, orthographicSize, nearClip, farClip}, size, cullingMask};
 }
 
 Vec3 Camera::WorldToScreen(Vec3 point) const {
   const View view = GetView();
   const Vec4 clip = view.worldToClip * Vec4(point, 1);
-  const Vec2 fromCenter = clip.w == 0 ? Vec2(0) : Vec2(clip.x, -clip.y) / clip.w;
+  const Vec2 fromCenter = clip.w == 0 ? Vec2(0) : Vec2(clip) / clip.w;
   return {(fromCenter + 1.f) / 2.f * view.size, glm::dot(point - view.position, view.forward)};
 }
 

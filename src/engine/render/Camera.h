@@ -13,7 +13,7 @@ namespace Engine {
 class RenderTarget;
 
 /// Draws the scene as seen along its object's forward axis, to the screen or into a target.
-/// Screen points are pixels from the top left of the viewport, or of the target.
+/// Screen points are pixels from the bottom left of the screen, as `Input` gives them, or of the target.
 class Camera final : public Component {
  public:
   static void Describe(Fields<Camera>& field);

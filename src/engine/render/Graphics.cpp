@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,16 @@ std::vector<Guest>& GuestsOfThisFrame() {
   return guests;
 }
 
+/// A software rasteriser takes megabytes from the heap in each frame and gives them back. Returned to the system, they
+/// would be faulted in anew every time, which costs several times as much as the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  constexpr int MEGABYTE = 1 << 20;
+  mallopt(M_TRIM_THRESHOLD, 128 * MEGABYTE);
+  mallopt(M_MMAP_THRESHOLD, 16 * MEGABYTE);
+#endif
+}
+
 void Collect(const View& view) {
   drawList.Begin(view);
   Renderer::All().ForEach([&](const Renderer& renderer) {
@@ -58,7 +69,10 @@ void DrawMeshThisFrame(std::shared_ptr<const Mesh> mesh, const Mat4& matrix, std
 
 namespace Graphics {
 
-void Start() { painter.emplace(); }
+void Start() {
+  KeepFreedMemory();
+  painter.emplace();
+}
 
 void Stop() {
   GpuName::ForgetAll();

@@ -14,15 +14,15 @@ using Pieces = std::vector<Piece>;
 constexpr int MAX_COPIES = 512;
 constexpr size_t MAX_PIECES = 20000;
 constexpr int MAX_SIDES = 128;
-constexpr Color TINT_DARK{0.68f, 0.66f, 0.76f};
+constexpr Color TINT_DARK{0.82f, 0.76f, 0.8f};
 
 constexpr std::pair<std::string_view, Kind> KINDS[] = {
     {"sphere", Kind::Sphere},     {"dome", Kind::Dome},     {"box", Kind::Box},     {"capsule", Kind::Capsule},
     {"cylinder", Kind::Cylinder}, {"cone", Kind::Cylinder}, {"torus", Kind::Torus}, {"lathe", Kind::Lathe},
     {"extrude", Kind::Extrude},   {"tube", Kind::Tube},     {"quad", Kind::Quad}};
-constexpr std::string_view OPTIONS[] = {"at",     "turn",   "scale", "from",   "to",    "color",  "glow",
-                                        "gloss",  "bone",   "sides", "flat",   "arc",   "smooth", "repeat",
-                                        "ring",   "mirror", "round", "radius", "depth", "detail", "recolor"};
+constexpr std::string_view OPTIONS[] = {"at",    "turn",   "scale", "from",   "to",    "color",  "glow",
+                                        "gloss", "bone",   "sides", "flat",   "arc",   "smooth", "repeat",
+                                        "ring",  "mirror", "round", "radius", "depth", "detail", "recolor"};
 
 /// What a group hands down to its shapes.
 struct Style {
@@ -106,9 +106,7 @@ Piece ReadShape(const Node& entry, const Node& value, Kind kind, const Style& st
     case Kind::Torus: shape.radius = ValueOf<Vec2>(value); break;
     case Kind::Capsule:
     case Kind::Cylinder: piece.matrix = ReadRod(entry, value, shape); break;
-    case Kind::Lathe:
-      shape.points = ReadPoints(value, 2, 2);
-      break;
+    case Kind::Lathe: shape.points = ReadPoints(value, 2, 2); break;
     case Kind::Extrude:
       shape.points = ReadPoints(value, 2, 3);
       shape.size.z = Required(entry, "depth").Float();

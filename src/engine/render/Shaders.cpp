@@ -1,8 +1,8 @@
 #include "engine/render/Shaders.h"
 
-#include <GLES3/gl3.h>
-
 #include <map>
+
+#include <GLES3/gl3.h>
 
 #include "engine/core/Log.h"
 #include "engine/render/GpuName.h"
@@ -10,9 +10,13 @@
 namespace Engine::Shaders {
 namespace {
 
-constexpr std::pair<Feature, std::string_view> FEATURE_NAMES[] = {
-    {TEXTURED, "TEXTURED"}, {CUTOUT, "CUTOUT"},             {FOGGED, "FOGGED"},
-    {LIT, "LIT"},           {MODEL_MAPPED, "MODEL_MAPPED"}, {DISTANCE_FIELD, "DISTANCE_FIELD"}, {SEE_THROUGH, "SEE_THROUGH"}};
+constexpr std::pair<Feature, std::string_view> FEATURE_NAMES[] = {{TEXTURED, "TEXTURED"},
+                                                                  {CUTOUT, "CUTOUT"},
+                                                                  {FOGGED, "FOGGED"},
+                                                                  {LIT, "LIT"},
+                                                                  {MODEL_MAPPED, "MODEL_MAPPED"},
+                                                                  {DISTANCE_FIELD, "DISTANCE_FIELD"},
+                                                                  {SEE_THROUGH, "SEE_THROUGH"}};
 
 // Colours leave every program premultiplied by their alpha.
 constexpr std::string_view COMMON = R"(
@@ -88,7 +92,9 @@ void main() {
   mat3 cofactors = mat3(cross(y.xyz, z.xyz), cross(z.xyz, x.xyz), cross(x.xyz, y.xyz));
   vNormal = normal * cofactors * sign(dot(x.xyz, cofactors[0]));
 
-  vec3 paint = color.rgb * mix(vec3(1.0), TINT.rgb, traits.y) * instanceColor.rgb;
+  // A darker piece takes the tint more than once, which makes it richer where it would turn muddy.
+  vec3 tint = TINT.rgb * mix(vec3(1.0), TINT.rgb, min((1.0 - color.g) * 3.0, 1.0));
+  vec3 paint = color.rgb * mix(vec3(1.0), tint, traits.y) * instanceColor.rgb;
   paint = mix(mix(Grayed(paint, GRAYSCALE), COVER.rgb, COVER.a), instanceCover.rgb, instanceCover.a);
   float uncovered = (1.0 - COVER.a) * (1.0 - instanceCover.a);
   vColor = vec4(paint, color.a * TINT.a * instanceColor.a);

@@ -43,7 +43,8 @@ View::View(Vec3 position, Quat rotation, const Lens& lens, Vec2 size, LayerMask 
 bool View::Sees(const Sphere& sphere) const {
   if (glm::dot(sphere.center - position, forward) - sphere.radius > reach) return false;
   const Vec4 center(sphere.center, 1);
-  return std::all_of(_planes.begin(), _planes.end(), [&](Vec4 side) { return glm::dot(side, center) > -sphere.radius; });
+  return std::all_of(_planes.begin(), _planes.end(),
+                     [&](Vec4 side) { return glm::dot(side, center) > -sphere.radius; });
 }
 
 float View::PixelsPerUnit(Vec3 point) const {
@@ -52,7 +53,7 @@ float View::PixelsPerUnit(Vec3 point) const {
 
 Ray View::RayThrough(Vec2 pixel) const {
   const Vec2 offset = (2.f * pixel - size) / size.y;
-  const Vec3 across = right * offset.x - up * offset.y;
+  const Vec3 across = right * offset.x + up * offset.y;
   if (lens.orthographicSize > 0) return {position + across * lens.orthographicSize, forward};
   return {position, glm::normalize(forward + across * HalfHeightAt(1))};
 }

@@ -38,7 +38,7 @@ struct View {
   bool Sees(const Sphere& sphere) const;
   /// How many pixels high one unit is at `point`.
   float PixelsPerUnit(Vec3 point) const;
-  /// `pixel` is counted from the top left.
+  /// `pixel` is counted from the bottom left.
   Ray RayThrough(Vec2 pixel) const;
 
   Vec3 position, right, up, forward;
