@@ -2,9 +2,12 @@
 
 #include "app/audio/AudioManager.h"
 #include "app/audio/SoundManager.h"
+#include "app/ads/AdManager.h"
+#include "app/analytics/AdjustEvents.h"
 #include "app/localize/FontChangeListener.h"
 #include "app/localize/FontData.h"
 #include "app/localize/LocalizedText.h"
+#include "app/services/GotoHapticButton.h"
 #include "app/startup/App.h"
 #include "app/startup/BuildSetting.h"
 #include "app/startup/Loader.h"
@@ -16,6 +19,9 @@ using namespace Korvel;
 namespace Quorbit {
 
 void RegisterApp() {
+  Register<Ads::AdManager>();
+  Register<Core::AdjustEvents>();
+  Register<Ingame::UI::GotoHapticButton_>();
   Register<BuildTools::BuildSetting>();
   Register<Core::App>();
   Register<Core::Audio::AudioManager>();

@@ -20,6 +20,7 @@ class AdViewer {
 
  private:
   Mode _mode = Mode::earn;
+  int _framesToNextTap = 0;
 };
 
 }  // namespace Playtest

@@ -186,6 +186,13 @@ struct Analytics {
   /// Counts the impression in the save record, and saves. Without `adInfo` no revenue is reported.
   static void HandleAdRevenuePaidEvent(AD_TYPE adType, const std::string& adUnitId, const Sdk::AdInfo* adInfo);
   static Sdk::ProductAnalytics::NoAdReason getLatestAdError(int code);
+
+ private:
+  /// Sends an attribution event, unless its token is empty.
+  static void Track(const std::string& token);
+  /// The same, once an install.
+  static void TrackOnce(const std::string& token);
+  static void CountImpression();
 };
 
 }  // namespace Korvel::Core

@@ -17,8 +17,8 @@ class SlackLogger {
   void SetupAdditionalData(std::string_view inTitle, std::string_view inContents);
   /// Reports an error, once for each stack trace. Does nothing when the build names no channel.
   void SendToRemote(std::string_view inCondition, std::string_view inStackTrace);
-  /// Posts the message, then the screenshot. The logger must last until the routine is started.
-  Engine::Routine UploadScreenShot(std::string inCondition, std::string inStackTrace) const;
+  /// The routine that posts the message, and then the screenshot.
+  Engine::Routine UploadScreenShot(std::string_view inCondition, std::string_view inStackTrace) const;
 
  private:
   static constexpr std::string_view os = "aos";

@@ -7,6 +7,7 @@
 #include "app/analytics/Analytics.h"
 #include "app/audio/AudioManager.h"
 #include "app/save/User.h"
+#include "app/services/LocalPushMsg.h"
 #include "app/services/MobileNotificationRegister.h"
 #include "app/services/SlackLogger.h"
 #include "app/startup/BuildSetting.h"
@@ -144,6 +145,7 @@ void App::OnCreate() {
   }
   singleton = this;
   InitErrorSender();
+  LocalPushMsg::RegistMobileNotifications();
 }
 
 void App::InitErrorSender() {

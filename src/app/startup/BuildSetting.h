@@ -24,6 +24,11 @@ class BuildSetting final : public Engine::Asset {
   static std::string FIREBASE_URL() { return singleton()._statics_host + "/statics"; }
   /// The chat channel of the remote logger.
   static std::string SLACK() { return singleton()._slack; }
+  /// The chat service's address, such as "https://example.org", and the bot token. Never log the token.
+  static std::string SLACK_HOST() { return singleton()._slack_host; }
+  static std::string SLACK_TOKEN() { return singleton()._slack_token; }
+  /// Identifies the publisher to the ad mediation. Never log it.
+  static std::string AD_SDK_KEY() { return singleton()._ad_sdk_key; }
   /// The attribution service's app token and secret.
   static std::string ADJUST_KEY() { return singleton()._adjust; }
   static std::string ADJUST_SECRET() { return singleton()._adjust_secret; }
@@ -50,6 +55,9 @@ class BuildSetting final : public Engine::Asset {
   std::string _banner_ios;
   std::string _rewardedVideo_ios;
   std::string _statics_host;
+  std::string _slack_host;
+  std::string _slack_token;
+  std::string _ad_sdk_key;
 };
 
 }  // namespace Korvel::BuildTools
