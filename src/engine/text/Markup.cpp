@@ -1,27 +1,11 @@
 #include "engine/text/Markup.h"
 
-#include <bit>
 #include <charconv>
+
+#include "engine/core/Utf8.h"
 
 namespace Engine {
 namespace {
-
-constexpr char32_t REPLACEMENT = 0xFFFD;
-constexpr char32_t LAST_CHARACTER = 0x10FFFF;
-
-char32_t TakeCharacter(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  text.remove_prefix(1);
-  const int length = std::countl_one(lead);
-  if (length == 0) return lead;
-  if (length == 1 || length > 4) return REPLACEMENT;
-  char32_t character = lead & 0x7F >> length;
-  for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
-    if (text.empty() || (text.front() & 0xC0) != 0x80) return REPLACEMENT;
-    character = character << 6 | (text.front() & 0x3F);
-  }
-  return character <= LAST_CHARACTER ? character : REPLACEMENT;
-}
 
 /// Reads "40", "+8", "-8" or "60%" as a share of `size`.
 std::optional<float> ParseScale(std::string_view value, float size) {
