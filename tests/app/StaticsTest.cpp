@@ -6,6 +6,8 @@
 #include "app/statics/ItemRows.h"
 #include "app/statics/RemoteConfig.h"
 #include "app/statics/TableCheck.h"
+#include "app/startup/Loader.h"
+#include "support/LoopbackServer.h"
 
 using namespace Engine;
 using namespace Korvel::Statics;
@@ -105,6 +107,45 @@ TEST_F(StaticsTest, TheContentCheckNamesTheLineOfARowThatPointsAtNothing) {
   EXPECT_THAT(errors, Contains("text/statics/Boss_1.json:3: there is no template 'Prefabs/Nobody'"));
   EXPECT_THAT(errors, Contains("text/statics/Boss_1.json:3: there is no locale key 'NO_TITLE'"));
   EXPECT_THAT(errors, Not(Contains(HasSubstr("Boss_1.json:2"))));
+}
+
+class StaticsServerTest : public StaticsTest {
+ protected:
+  /// Whether the load reported success.
+  bool LoadFromServer(float seconds) {
+    Resources::Define("Korvel/BuildSetting",
+                      fmt::format("{{asset: BuildSetting, _code: game, _statics_host: '{}'}}", server.Url()));
+    Helper::Init(std::make_unique<Parser>());
+    bool isSuccess = false;
+    const RoutineHandle load = Object::Create("Host").Add<Korvel::Core::Menu>().StartRoutine(
+        Helper::Co_LoadFromServer([&isSuccess](bool result) { isSuccess = result; }));
+    for (int frame = 0; load && frame < seconds * framesPerSecond; ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      RunFrames();
+    }
+    return isSuccess;
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(StaticsServerTest, OnlyNewerTablesWithPlainNamesAreFetched) {
+  const std::string versions = R"({"Stage":2,"../../admin":1,"Upgrade":1})";
+  server.Answer("/statics/game/versions.json", versions);
+  server.Answer("/statics/game/Stage/data.json", R"([{"id": 0}, {"id": 77}])");
+  EXPECT_TRUE(LoadFromServer(100));
+
+  EXPECT_THAT(DataBase::GetIds<Stage>(), ElementsAre(77));
+  EXPECT_GE(DataBase::GetCount<Upgrade>(), 100);
+  EXPECT_THAT(server.Requests(), SizeIs(2));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no identifier")));
+  EXPECT_EQ(dataFolder.Read("versions.txt"), versions);
+}
+
+TEST_F(StaticsServerTest, ASilentServerLeavesTheShippedTablesAfterFifteenSeconds) {
+  server.NeverAnswer("/statics/game/versions.json");
+  EXPECT_TRUE(LoadFromServer(15.5f));
+  EXPECT_NE(DataBase::Get<Boss>(1), nullptr);
 }
 
 }  // namespace
