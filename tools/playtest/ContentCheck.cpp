@@ -1,5 +1,6 @@
 #include "playtest/ContentCheck.h"
 
+#include "app/statics/TableCheck.h"
 #include "boot/Boot.h"
 #include "engine/core/Log.h"
 #include "engine/host/Platform.h"
@@ -13,6 +14,7 @@ int CheckContent(const std::vector<std::string>& folders) {
   const int errorsBefore = Log::ErrorCount();
   Quorbit::RegisterGame();
   Resources::Open(WithShippedContent(folders));
+  Korvel::Statics::CheckTables();
   Resources::LoadAll();
   Resources::Close();
   return Log::ErrorCount() - errorsBefore;
