@@ -1,4 +1,5 @@
-#include "app/AppTest.h"
+#include <gmock/gmock.h>
+
 #include "app/localize/FontManager.h"
 #include "app/localize/Locale.h"
 #include "app/localize/LocaleHelper.h"
@@ -8,6 +9,8 @@
 #include "engine/storage/Prefs.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Text.h"
+#include "engine/resources/Resources.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 using namespace Korvel;
@@ -18,7 +21,7 @@ using Korvel::Statics::ExtensionMethod::Locale;
 
 namespace {
 
-class LocalizeTest : public AppTest {
+class LocalizeTest : public EngineTest {
  protected:
   LocalizeTest() {
     Statics::LoadTables();

@@ -1,7 +1,8 @@
 #include <climits>
 #include <filesystem>
 
-#include "app/AppTest.h"
+#include <gmock/gmock.h>
+
 #include "app/audio/AudioManager.h"
 #include "app/audio/SoundManager.h"
 #include "app/save/FileSaveUtil.h"
@@ -12,6 +13,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Prefs.h"
 #include "foundation/util/Encoding.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 using namespace Korvel::Core;
@@ -25,7 +27,7 @@ namespace {
 
 const std::string RECORD_FILE = "VQBzAGUAcgBEAGEAdABhAA==";
 
-class SaveTest : public AppTest {
+class SaveTest : public EngineTest {
  protected:
   void GiveRecord(std::string_view json) { dataFolder.Write(RECORD_FILE, EncodeToBase64(json)); }
   std::string RecordText() const { return DecodeFromBase64(dataFolder.Read(RECORD_FILE)); }

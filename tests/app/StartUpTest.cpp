@@ -1,6 +1,7 @@
 #include <sstream>
 
-#include "app/AppTest.h"
+#include <gmock/gmock.h>
+
 #include "app/ads/AdManager.h"
 #include "app/save/User.h"
 #include "app/startup/App.h"
@@ -14,6 +15,8 @@
 #include "sdk/AppAnalytics.h"
 #include "sdk/Attribution.h"
 #include "sdk/local/AdNetwork.h"
+#include "engine/resources/Resources.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 using namespace Korvel::Core;
@@ -23,7 +26,7 @@ using namespace testing;
 namespace {
 
 /// The real first scene, and an empty game scene after it.
-class StartUpTest : public AppTest {
+class StartUpTest : public EngineTest {
  protected:
   void Launch() {
     Resources::Define("Scenes/GameScene", "children: []");

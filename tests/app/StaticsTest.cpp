@@ -1,6 +1,7 @@
 #include <climits>
 
-#include "app/AppTest.h"
+#include <gmock/gmock.h>
+
 #include "app/statics/CampaignRows.h"
 #include "app/statics/Helper.h"
 #include "app/statics/ItemRows.h"
@@ -8,6 +9,8 @@
 #include "app/statics/TableCheck.h"
 #include "app/startup/Loader.h"
 #include "support/LoopbackServer.h"
+#include "engine/resources/Resources.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 using namespace Korvel::Statics;
@@ -15,7 +18,7 @@ using namespace testing;
 
 namespace {
 
-class StaticsTest : public AppTest {
+class StaticsTest : public EngineTest {
  protected:
   static void Parse(std::string_view name, std::string_view json) { Parser().ParseStatic(name, json); }
   static void Ship(std::string_view name, std::string json) {

@@ -1,13 +1,20 @@
 #include "support/EngineTest.h"
 
+#include "app/Register.h"
 #include "engine/core/Time.h"
 #include "engine/host/Frame.h"
 #include "engine/resources/Resources.h"
+#include "foundation/Register.h"
+#include "sdk/Register.h"
 
 using namespace Engine;
 
 EngineTest::EngineTest() {
   RegisterEngine();
+  // The shipped templates, the UI kit among them, name components of these floors.
+  Sdk::RegisterSdk();
+  Korvel::RegisterFoundation();
+  Quorbit::RegisterApp();
   Restart();
 }
 
