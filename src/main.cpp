@@ -10,6 +10,7 @@ int main(int argc, char** argv) try {
   Engine::LaunchOptions options{.seed = std::random_device()()};
   CLI::App program("Quorbit, a one-finger action game. Drag to steer; Escape goes back.", "quorbit");
   Quorbit::AddLaunchOptions(program, options);
+  program.get_option("--scene")->needs("--dev");
   CLI11_PARSE(program, argc, argv);
   if (options.dataFolder.empty()) options.dataFolder = Engine::WindowHost::DefaultDataFolder();
 

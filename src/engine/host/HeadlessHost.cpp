@@ -16,9 +16,15 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     : Platform(options),
       _windowSize(options.windowSize),
       _start(options.now),
-      _drawsEveryFrame(options.drawsEveryFrame) {}
+      _drawsEveryFrame(options.drawsEveryFrame),
+      _contextListener(Graphics::OnContextNeeded().Listen([this] { StartGraphics(); })) {
+  FitViewport();
+}
 
-HeadlessHost::~HeadlessHost() { Shutdown(); }
+HeadlessHost::~HeadlessHost() {
+  Shutdown();
+  Graphics::OnContextNeeded().Remove(_contextListener);
+}
 
 HeadlessHost::FrameCost HeadlessHost::Step(double seconds) {
   _elapsed += seconds;
@@ -35,18 +41,17 @@ void HeadlessHost::StayInBackground(double seconds) {
   Pause::SetInBackground(false);
 }
 
-bool HeadlessHost::RequireGraphics() {
-  if (std::exchange(_hasTriedGraphics, true)) return _window != nullptr;
+void HeadlessHost::StartGraphics() {
+  Graphics::OnContextNeeded().Remove(_contextListener);  // One attempt is enough.
   try {
     _window = GlWindow::OpenOffScreen(_windowSize);
   } catch (const std::runtime_error& error) {
     Log::Error("[HeadlessHost] {}", error.what());
   }
-  return _window != nullptr;
 }
 
 bool HeadlessHost::Draw() {
-  if (!RequireGraphics()) return false;
+  if (!Graphics::EnsureStarted()) return false;
   Graphics::DrawFrame();
   Graphics::Finish();
   return true;

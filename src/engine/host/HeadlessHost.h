@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Event.h"
 #include "engine/host/Platform.h"
 
 namespace Engine {
@@ -40,20 +41,21 @@ class HeadlessHost final : public Platform {
   DateTime LocalNow() const override { return UtcNow(); }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   void Rumble(float strength, float) override { lastRumble = strength; }
-  bool RequireGraphics() override;
   void DrawFrame() override;
 
   std::vector<std::string> openedUrls;
   float lastRumble = 0;
 
  private:
+  void StartGraphics();
+
   glm::ivec2 _windowSize;
   DateTime _start;
   bool _drawsEveryFrame;
   double _elapsed = 0;
   double _drawMs = 0;
   std::unique_ptr<GlWindow> _window;
-  bool _hasTriedGraphics = false;
+  ListenerId _contextListener;
 };
 
 }  // namespace Engine

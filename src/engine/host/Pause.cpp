@@ -13,6 +13,7 @@ struct State {
   Host::Cover* cover = nullptr;
   bool isInBackground = false;
   bool isPaused = false;
+  bool wasAudioPaused = false;  // By the game itself, which then also decides when it goes on.
 } state;
 
 }  // namespace
@@ -31,7 +32,8 @@ void Pause::Refresh() {
   const bool isPaused = state.isInBackground || state.cover;
   if (isPaused == state.isPaused) return;
   state.isPaused = isPaused;
-  Audio::SetPaused(isPaused);
+  if (isPaused) state.wasAudioPaused = Audio::IsPaused();
+  Audio::SetPaused(isPaused || state.wasAudioPaused);
   Lifecycle::NotifyPause(isPaused);
   if (isPaused) Prefs::Save();
 }

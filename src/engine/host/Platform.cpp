@@ -5,6 +5,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Pause.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/Lifecycle.h"
@@ -44,6 +45,13 @@ Platform::~Platform() {
 }
 
 void Platform::OpenContent() { Resources::Open(WithShippedContent(_options.contentFolders)); }
+
+void Platform::FitViewport() {
+  const glm::ivec2 window = WindowSize();
+  const glm::ivec2 origin = Host::ScreenOrigin();
+  const glm::ivec2 size = Host::ScreenSize();
+  Graphics::SetViewport(window.x, window.y, {origin.x, origin.y, size.x, size.y});
+}
 
 void Platform::Shutdown() {
   Lifecycle::NotifyQuit();

@@ -41,8 +41,6 @@ class Platform {
   virtual DateTime LocalNow() const = 0;
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void Rumble(float strength, float seconds) = 0;
-  /// Makes sure that OpenGL can be called; false when it cannot.
-  virtual bool RequireGraphics() = 0;
   /// For the frame loop: draws the frame, if anyone is looking.
   virtual void DrawFrame() = 0;
 
@@ -56,6 +54,8 @@ class Platform {
  protected:
   /// Throws `std::runtime_error`, with a line for the player, when the data folder cannot be had.
   explicit Platform(LaunchOptions options);
+  /// A subclass calls this whenever its window has a new size.
+  void FitViewport();
   /// Tells the game that it is quitting and lets go of all it made. A subclass calls this while it can still answer.
   void Shutdown();
 

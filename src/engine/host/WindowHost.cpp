@@ -70,6 +70,7 @@ std::string WindowHost::DefaultDataFolder() {
 WindowHost::WindowHost(LaunchOptions options)
     : Platform(std::move(options)), _window(GlWindow::OpenOnDisplay()), _size(_window->PixelSize()) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  FitViewport();
   SDL_GL_SetSwapInterval(1);
   SDL_EnableScreenSaver();
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // Only for its rumble, which the game can do without.
@@ -142,7 +143,10 @@ void WindowHost::Handle(const SDL_Event& event) {
 
 void WindowHost::Handle(const SDL_WindowEvent& event) {
   switch (event.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: _size = _window->PixelSize(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      _size = _window->PixelSize();
+      FitViewport();
+      break;
     case SDL_WINDOWEVENT_FOCUS_LOST: Input::FeedReleaseAll(); break;
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN: _isMinimised = true; break;

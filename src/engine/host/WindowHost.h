@@ -29,7 +29,6 @@ class WindowHost final : public Platform {
   DateTime LocalNow() const override;
   void OpenUrl(const std::string& url) override;
   void Rumble(float strength, float seconds) override;
-  bool RequireGraphics() override { return true; }
   void DrawFrame() override;
 
  private:
