@@ -46,14 +46,8 @@ class UiTest : public EngineTest {
     Input::FeedPointerButton(Ui::ToScreen(point), isDown);
     RunFrames();
   }
-  void Drag(Vec2 point) {
-    Input::FeedPointerMove(Ui::ToScreen(point));
-    RunFrames();
-  }
-  void Click(Vec2 point) {
-    Touch(point, true);
-    Touch(point, false);
-  }
+  void Drag(Vec2 point) { Move(Ui::ToScreen(point)); }
+  void Click(Vec2 point) { Tap(Ui::ToScreen(point)); }
   void Click(std::string_view name) { Click(AreaOf(name).Center()); }
   std::string TakeHeard() { return std::exchange(screen->Get<ClickLog>()->heard, {}); }
 
@@ -204,12 +198,10 @@ TEST_F(UiTest, AnInputFieldTakesTextWhileItIsEdited) {
   Show("children: [{from: Prefabs/UI/Kit/InputField}]");
   std::string entered;
   Find<InputField>("InputField").onEndEdit.Listen([&](const std::string& text) { entered = text; });
-  Input::FeedText("lost");
+  Type("lost");
   Click("InputField");
-  Input::FeedText("1等级");
-  RunFrames();
-  Input::FeedKey(Key::Backspace, true);
-  RunFrames();
+  Type("1等级");
+  PressKey(Key::Backspace);
   Click(Vec2(300));
   EXPECT_EQ(entered, "1等");
 }

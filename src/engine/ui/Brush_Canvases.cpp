@@ -90,11 +90,19 @@ void PaintScreen(Batch& batch) {
   PaintDebugLabels(batch);
 }
 
+/// Nearer canvases cover further ones. Those at about the same distance get the same order, and so share their draws.
+int DrawOrder(const Canvas& canvas, const View& view) {
+  constexpr float BANDS_PER_DOUBLING = 6;
+  constexpr int BAND_COUNT = 100;
+  const float depth = std::max(glm::dot(canvas.Owner().Position() - view.position, view.forward), 1.0f);
+  return canvas.SortOrder() * BAND_COUNT - FloorToInt(std::log2(depth) * BANDS_PER_DOUBLING);
+}
+
 void PaintWorld(const View& view, Batch& batch) {
   Layers::In(Canvas::Space::World).ForEach([&](const Canvas& canvas) {
     if (!Layers::IsSeen(canvas, view)) return;
     Layout::Rebuild(canvas.Owner());
-    batch.BeginGroup(canvas.SortOrder());
+    batch.BeginGroup(DrawOrder(canvas, view));
     PaintLayer(canvas, Layers::TurnFor(canvas, view), batch);
   });
 }
