@@ -78,12 +78,12 @@ class Driver {
   const Engine::HeadlessHost& Host() const { return _host; }
 
  private:
+  Timings _timings;  // First, so that it times the start too.
   Engine::HeadlessHost _host;
   double _frameSeconds;
   int64_t _frames = 0;
   Engine::Random _random;  // Not the game's.
   AdViewer _adViewer;
-  Timings _timings;
 };
 
 }  // namespace Playtest

@@ -51,6 +51,7 @@ void Timings::Add(const HeadlessHost::FrameCost& cost) {
 Node Timings::Report() {
   return Node::Map({
       {"frames", _frames},
+      {"realSeconds", Hundredths(_stopwatch.Seconds())},
       {"updateMs", Spread(_updateMs)},
       {"renderMs", Spread(_renderMs)},
       {"sceneLoadMs", Hundredths(_longestLoadMs)},

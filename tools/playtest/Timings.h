@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/host/Stopwatch.h"
 
 namespace Playtest {
 
@@ -14,6 +15,7 @@ class Timings {
   Engine::Node Report();
 
  private:
+  Engine::Stopwatch _stopwatch;
   int _frames = 0;
   std::vector<float> _updateMs;
   std::vector<float> _renderMs;
