@@ -1,9 +1,9 @@
 #include "app/Register.h"
 
-#include "app/audio/AudioManager.h"
-#include "app/audio/SoundManager.h"
 #include "app/ads/AdManager.h"
 #include "app/analytics/AdjustEvents.h"
+#include "app/audio/AudioManager.h"
+#include "app/audio/SoundManager.h"
 #include "app/localize/FontChangeListener.h"
 #include "app/localize/FontData.h"
 #include "app/localize/LocalizedText.h"

@@ -15,6 +15,7 @@ namespace {
 using Continuous = HapticUtil::EContinuousType;
 
 constexpr float _interval = 0.05f;  // seconds from any haptic to the next light one
+constexpr double ROUNDING = 1e-6;   // Frames that add up to the interval may fall short of it by this.
 
 constexpr HapticUtil::ContinuousInfo ENEMY_HIT{0.05f, 0};
 constexpr HapticUtil::ContinuousInfo ITEM_HIT{0.35f, 0.25f};
@@ -31,7 +32,7 @@ bool _isPlayingContinuous = false;
 /// Whether a haptic may play now; if so, the spacing counts from this moment.
 bool TakeTurn(bool isLight) {
   if (!UserData::Option::Haptic()) return false;
-  if (isLight && static_cast<float>(Time::Now() - _lastHapticAt) < _interval) return false;
+  if (isLight && Time::Now() - _lastHapticAt < _interval - ROUNDING) return false;
   _lastHapticAt = Time::Now();
   return true;
 }

@@ -31,10 +31,11 @@ void RegisterEngine() {
   Ui::Register();
 }
 
-static void RunCoveredFrame(Host::Cover& cover, double realSeconds) {
+static void RunCoveredFrame(double realSeconds) {
   Time::Skip(realSeconds);
   Ui::DispatchPointer();
-  cover.OnCoveredFrame(std::min(static_cast<float>(realSeconds), Time::MAX_FRAME));
+  // A click may just have taken the cover away.
+  if (Host::Cover* cover = Host::CurrentCover()) cover->OnCoveredFrame(std::min<float>(realSeconds, Time::MAX_FRAME));
   Ui::UpdateLayout();
   Platform::Current().DrawFrame();
   Lifecycle::RunDestruction();
@@ -49,8 +50,8 @@ static void RunAnimation() {
 bool RunFrame(double realSeconds) {
   Input::BeginFrame();
   Pause::Refresh();
-  if (Host::Cover* cover = Host::CurrentCover()) {
-    RunCoveredFrame(*cover, realSeconds);
+  if (Host::CurrentCover()) {
+    RunCoveredFrame(realSeconds);
     return false;
   }
 
