@@ -77,8 +77,8 @@ void FontManager::ApplyFont(const FontChangeListener* listener) const {
     text->SetStyle(material->second);
   } else if (!key.empty()) {
     Log::Warning(
-        "<color=#55ff88>[FontManager.ApplyFont]</color> {} 오브젝트가 필요로 하는 Material 을 찾지 못했습니다. "
-        "materialName: {}",
+        "<color=#55ff88>[FontManager.ApplyFont]</color> {}"
+        " 오브젝트가 필요로 하는 Material 을 찾지 못했습니다. materialName: {}",
         listener->Owner().Name(), key);
   }
 }
