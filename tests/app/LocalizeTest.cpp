@@ -70,7 +70,9 @@ TEST_F(LocalizeTest, AChangeOfLanguageReachesTheFontAndTheWordsOfEveryLiveLabel)
 
 TEST_F(LocalizeTest, ALanguageWithoutFontDataBecomesEnglishAndCannotBeChosen) {
   Prefs::SetInt("sa_l", 30);
+  const Text& caption = *Spawn("Text: {}\nLocalizedText: {key: HELLO}").Get<Text>();
   FontManager::Instance().ChangeLanguage(ELanguage{30});
+  EXPECT_EQ(caption.GetText(), "Hello");
   EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[FontManager] "), StartsWith("[FontManager.ChangeLanguage] ")));
   EXPECT_EQ(Prefs::GetInt("sa_l"), 10);
 }

@@ -56,6 +56,7 @@ void FontManager::RefreshFontData() {
     Log::Error("[FontManager] 해당 언어를 지원하지 않습니다. 영어를 사용하도록 합니다. 언어: {}", NameOf(App::Language()));
     App::SetLanguage(ELanguage::English);
     _currentFontData = LoadFontData(ELanguage::English);
+    LocaleHelper::OnChangeLanguage();  // Captions set before now show their keys.
   }
 
   _materialSet.clear();
