@@ -1,11 +1,13 @@
 #include "app/startup/SceneUtil.h"
-
-#include "app/AppTest.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Scenes.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 
-TEST_F(AppTest, ACompleteLoadKeepsOnlyTheApp) {
+using SceneUtilTest = EngineTest;
+
+TEST_F(SceneUtilTest, ACompleteLoadKeepsOnlyTheApp) {
   const Ref<Object> app = Spawn("App: {}");
   const Ref<Object> manager = Spawn("{}");
   manager->KeepAcrossScenes();

@@ -2,14 +2,17 @@
 
 #include <sstream>
 
-#include "app/AppTest.h"
+#include <gmock/gmock.h>
+
 #include "engine/core/Node.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Files.h"
 #include "sdk/Social.h"
 #include "sdk/local/EventLog.h"
+#include "support/EngineTest.h"
 
 /// An `App` that hosts routines but starts nothing, and a view of what the stand-ins were sent.
-class ServicesTest : public AppTest {
+class ServicesTest : public EngineTest {
  protected:
   ServicesTest() { Spawn("App: {enabled: false}"); }
 
