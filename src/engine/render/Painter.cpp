@@ -2,9 +2,9 @@
 
 #include <GLES3/gl3.h>
 // The extensions need the types of the header above.
-#include <GLES2/gl2ext.h>
-
 #include <utility>
+
+#include <GLES2/gl2ext.h>
 
 #include "engine/render/Backdrop.h"
 #include "engine/render/Material.h"
@@ -237,6 +237,7 @@ void Painter::UploadInstances(const DrawList& list, std::span<const DrawList::It
 void Painter::UseMaterial(const Material& material, Blend blend) {
   unsigned features = Shaders::MESH | UseBlend(blend);
   if (material.isLit) features |= Shaders::LIT;
+  if (material.isLit && (material.gloss > 0 || material.rim > 0)) features |= Shaders::SHINY;
   if (material.isFogged && _hasFog) features |= Shaders::FOGGED;
   if (material.texture) {
     features |= Shaders::TEXTURED;

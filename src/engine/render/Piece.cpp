@@ -30,6 +30,13 @@ struct Style {
   bool isFlat = false;
 };
 
+std::optional<Kind> KindNamed(std::string_view wanted) {
+  for (const auto& [name, kind] : KINDS) {
+    if (name == wanted) return kind;
+  }
+  return std::nullopt;
+}
+
 template <class V>
 V ValueOf(const Node& node) {
   V value{};
@@ -209,16 +216,15 @@ Pieces ReadContents(const Node& entry, const Style& style) {
   const Node* subject = nullptr;
   for (const Node& member : entry.Members()) {
     if (std::find(std::begin(OPTIONS), std::end(OPTIONS), member.Key()) != std::end(OPTIONS)) continue;
+    const bool isGroup = member.Key() == "shapes" || member.Key() == "model";
+    if (!isGroup && !KindNamed(member.Key())) member.Fail(fmt::format("unknown key '{}'", member.Key()));
     if (subject) member.Fail(fmt::format("'{}' and '{}' cannot both be the shape", subject->Key(), member.Key()));
     subject = &member;
   }
   if (!subject) entry.Fail("no shape is named");
   if (subject->Key() == "shapes") return ReadList(*subject, style);
   if (subject->Key() == "model") return Include(*subject, style);
-  for (const auto& [name, kind] : KINDS) {
-    if (name == subject->Key()) return {ReadShape(entry, *subject, kind, style)};
-  }
-  subject->Fail(fmt::format("unknown shape '{}'", subject->Key()));
+  return {ReadShape(entry, *subject, *KindNamed(subject->Key()), style)};
 }
 
 Pieces ReadList(const Node& list, const Style& style) {

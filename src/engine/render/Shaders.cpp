@@ -14,6 +14,7 @@ constexpr std::pair<Feature, std::string_view> FEATURE_NAMES[] = {{TEXTURED, "TE
                                                                   {CUTOUT, "CUTOUT"},
                                                                   {FOGGED, "FOGGED"},
                                                                   {LIT, "LIT"},
+                                                                  {SHINY, "SHINY"},
                                                                   {MODEL_MAPPED, "MODEL_MAPPED"},
                                                                   {DISTANCE_FIELD, "DISTANCE_FIELD"},
                                                                   {SEE_THROUGH, "SEE_THROUGH"}};
@@ -48,12 +49,13 @@ uniform vec4 draw[4];
 
 vec3 Grayed(vec3 color, float amount) { return mix(color, vec3(dot(color, vec3(0.3, 0.55, 0.15))), amount); }
 
-// The fog between the eye and a point, as a premultiplied layer.
-vec4 FogBefore(vec3 fromEye, float range) {
+// The fog between the eye and a point, as a premultiplied layer. `nearness` is 1 over its distance.
+vec4 FogBefore(vec3 fromEye, float nearness) {
+  float range = dot(fromEye, fromEye) * nearness;
   vec2 depth = clamp((vec2(range, EYE.y + fromEye.y) - FOG_RANGES.xz) * FOG_RANGES.yw, 0.0, 1.0);
   vec2 density = depth * depth * (3.0 - 2.0 * depth) * vec2(DISTANCE_THICK.a, HEIGHT_THICK.a);
   vec3 far = mix(DISTANCE_THIN.rgb, DISTANCE_THICK.rgb, depth.x);
-  far = mix(far, HAZE, clamp(fromEye.y / (range * HAZE_HEIGHT), 0.0, 1.0));
+  far = mix(far, HAZE, clamp(fromEye.y * nearness * (1.0 / HAZE_HEIGHT), 0.0, 1.0));
   vec3 low = mix(HEIGHT_THIN.rgb, HEIGHT_THICK.rgb, depth.y);
   return mix(vec4(low, 1.0) * density.y, vec4(far, 1.0), density.x);
 }
@@ -131,6 +133,7 @@ vec3 Lit(vec3 paint, vec3 normal, vec3 toEye) {
   vec3 shade = SHADE + 0.42 * (squared - dot(squared, vec3(1.0 / 3.0)));
   vec3 color = paint * mix(shade, LIGHT, smoothstep(-0.35, 0.85, dot(normal, TO_LIGHT)));
 
+#ifdef SHINY
   // Floors are seen edge-on all the time, and take no rim.
   float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
   float rim = edge * edge * edge * RIM * clamp((1.0 - normal.y) * 12.0, 0.0, 1.0) * (1.3 + 0.7 * normal.y);
@@ -138,12 +141,13 @@ vec3 Lit(vec3 paint, vec3 normal, vec3 toEye) {
 
   float highlight = smoothstep(0.9, 0.995, dot(normal, normalize(TO_LIGHT + toEye)));
   color += highlight * highlight * highlight * vFinish.z * 0.8 * LIGHT;
+#endif
   return mix(color, paint, vFinish.y);
 }
 
 void main() {
   vec4 color = vColor;
-  float range = length(vFromEye);
+  float nearness = inversesqrt(dot(vFromEye, vFromEye));
 #ifdef TEXTURED
 #ifdef MODEL_MAPPED
   vec2 uv = Projected(vModelPosition, vModelNormal) * MAPPING.xy + 0.5;
@@ -151,16 +155,19 @@ void main() {
   vec2 uv = Projected(EYE + vFromEye, vNormal) * MAPPING.xy;
 #endif
   vec4 texel = mix(vec4(1.0), texture(picture, uv + MAPPING.zw, -0.8), vFinish.x);
-  color *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
+#if defined(CUTOUT) || defined(SEE_THROUGH)
+  texel.rgb /= max(texel.a, 0.004);
+#endif
+  color *= texel;
 #endif
 #ifdef CUTOUT
   if (color.a < 0.5) discard;
 #endif
 #ifdef LIT
-  color.rgb = Lit(color.rgb, normalize(vNormal), vFromEye / -range);
+  color.rgb = Lit(color.rgb, normalize(vNormal), vFromEye * -nearness);
 #endif
 #ifdef FOGGED
-  vec4 fog = FogBefore(vFromEye, range);
+  vec4 fog = FogBefore(vFromEye, nearness);
   color.rgb = color.rgb * (1.0 - fog.a) + fog.rgb * COVERAGE;
 #endif
 #ifdef SEE_THROUGH
@@ -192,7 +199,7 @@ void main() {
   vTraits = traits;
   vFog = vec4(0.0);
 #ifdef FOGGED
-  vFog = FogBefore(position - EYE, distance(position, EYE));
+  vFog = FogBefore(position - EYE, 1.0 / max(distance(position, EYE), 0.001));
 #ifdef SEE_THROUGH
   vColor *= 1.0 - vFog.a;
   vOutline *= 1.0 - vFog.a;

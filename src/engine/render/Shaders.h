@@ -19,6 +19,7 @@ enum Feature : unsigned {
   MODEL_MAPPED = 1 << 5,
   DISTANCE_FIELD = 1 << 6,
   SEE_THROUGH = 1 << 7,
+  SHINY = 1 << 8,  ///< With highlights and rim light.
 };
 
 inline constexpr int PICTURE_UNIT = 0;
