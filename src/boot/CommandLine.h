@@ -14,7 +14,8 @@ inline void AddLaunchOptions(CLI::App& program, Engine::LaunchOptions& options) 
   program.add_flag("--dev", options.isDeveloperBuild, "Be a developer build: the full log and the developer panels");
   program.add_option("--scene", options.scene, "Start in Scenes/NAME")->type_name("NAME");
   program.add_option("--content", options.contentFolders, "Lay a folder over the shipped content")
-      ->check(CLI::ExistingDirectory);
+      ->check(CLI::ExistingDirectory)
+      ->option_text("DIR");
 }
 
 }  // namespace Quorbit

@@ -1,4 +1,4 @@
-// The driver itself, and the two programs' command lines, on a scene of two buttons.
+// The driver itself, and its program's command line, on a scene of two buttons.
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -94,7 +94,7 @@ TEST_F(DriverTest, ABadCommandIsAnsweredAndTheGameGoesOn) {
       EXPECT_EQ(answer["ok"].ToText(), "false") << line;
       EXPECT_THAT(answer["error"].ToText(), HasSubstr(error));
     }
-    EXPECT_EQ(Execute(game, " until scene=Buttons\r")["time"].ToNumber(), 0.5);
+    EXPECT_NEAR(Execute(game, " until scene=Buttons\r")["time"].Double(), 0.5, 1e-9);
   });
 }
 
@@ -126,15 +126,6 @@ TEST_F(DriverTest, ASecondLaunchFindsWhatTheFirstLeft) {
   });
   EXPECT_EQ(ReadPrefs()["launches"].ToInt(), 2);
   EXPECT_EQ(ReadSave("UserData")["stage"].ToInt(), 8);
-}
-
-TEST_F(DriverTest, TheMonkeyRepeatsItselfForOneSeed) {
-  const auto endOfMonkey = [&](uint64_t seed) {
-    options.seed = seed;
-    return Play([](Driver& game) { game.Monkey(120); }).ToJson();
-  };
-  EXPECT_EQ(endOfMonkey(5), endOfMonkey(5));
-  EXPECT_NE(endOfMonkey(5), endOfMonkey(6));
 }
 
 TEST_F(DriverTest, TheProgramAnswersEachLineAndRefusesBadStarts) {

@@ -17,7 +17,9 @@ void AddHeadlessOptions(CLI::App& program, Playtest::Options& options) {
     options.now = *now;
   };
   program.add_option("--seed", options.seed, "The seed of the game's random numbers");
-  program.add_option("--fps", options.framesPerSecond, "Frames in a simulated second")->check(CLI::Range(1, 1000));
+  program.add_option("--fps", options.framesPerSecond, "Frames in a simulated second")
+      ->check(CLI::Range(1, 1000))
+      ->option_text("60");
   program.add_option_function<std::pair<int, int>>("--size", setSize, "The window, in pixels")
       ->delimiter('x')
       ->check(CLI::Range(1, LARGEST_WINDOW))

@@ -37,6 +37,8 @@ glm::ivec2 SizeThatFitsDesktop() {
 }  // namespace
 
 std::unique_ptr<GlWindow> GlWindow::OpenOnDisplay() {
+  // Trying Wayland where there is none prints a misleading line of its own.
+  if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,dummy");
   std::unique_ptr<GlWindow> window(new GlWindow);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
   if (!HasDisplay()) throw std::runtime_error("there is no display to open a window on");
