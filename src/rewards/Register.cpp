@@ -1,9 +1,10 @@
 #include "rewards/Register.h"
 
 #include "engine/resources/Registry.h"
+#include "rewards/ShadowRewardSkinRoot.h"
 
 namespace Quorbit {
 
-void RegisterRewards() { Engine::Register<>(); }
+void RegisterRewards() { Engine::Register<Ingame::ShadowRewardSkinRoot>(); }
 
 }  // namespace Quorbit

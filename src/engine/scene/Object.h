@@ -211,6 +211,12 @@ class Object final : public Entity {
   std::string _name;
 };
 
+/// Activates or deactivates an object, or a component's object, that may be absent.
+inline void Show(Object* object, bool active) {
+  if (object) object->SetActive(active);
+}
+inline void Show(const Component* component, bool active) { Show(component ? &component->Owner() : nullptr, active); }
+
 /// The first `T` on an active object of the scene. It walks the whole scene: keep the answer.
 template <class T>
 T* FindActive() {

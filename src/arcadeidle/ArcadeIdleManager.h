@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+#include "app/statics/ItemRows.h"
+#include "battle/Facades.h"
+#include "battle/Forward.h"
+#include "engine/scene/Object.h"
+
+namespace Quorbit::ArcadeIdle {
+
+// STAND-IN: the least that the battle needs.
+class ArcadeIdleManager final : public Engine::Component {
+ public:
+  static ArcadeIdleManager* Instance() { return nullptr; }
+  void Init() {}
+};
+
+}  // namespace Quorbit::ArcadeIdle
