@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr float FAR_LEVEL_PIXELS = 42;  // A model whose radius is smaller than this on screen has its far mesh.
+constexpr float POSED_SHARE = 0.6f;     // Of bounds that allow for every pose, what one pose fills.
 
 using BoneMatrices = std::array<Mat4, Model::MAX_BONES>;
 
@@ -30,6 +31,7 @@ void ModelRenderer::Describe(Fields<ModelRenderer>& field) {
 void ModelRenderer::SetModel(std::shared_ptr<Model> model) {
   _model = std::move(model);
   _bones.clear();
+  _hub = nullptr;
 }
 
 const Object& ModelRenderer::Skeleton() const { return _skeleton ? *_skeleton : Owner(); }
@@ -87,7 +89,8 @@ Sphere ModelRenderer::Bounds() const {
 void ModelRenderer::Draw(DrawList& list) const {
   if (!_model) return;
   const Sphere bounds = Bounds();
-  const bool isSmall = bounds.radius * list.GetView().PixelsPerUnit(bounds.center) < FAR_LEVEL_PIXELS;
+  const float radius = bounds.radius * (_hub ? POSED_SHARE : 1);
+  const bool isSmall = radius * list.GetView().PixelsPerUnit(bounds.center) < FAR_LEVEL_PIXELS;
   BoneMatrices matrices;
   PoseBones(matrices.data());
   list.AddMesh(_model->GetMesh(isSmall ? Model::Level::Far : Model::Level::Near), *SharedMaterial(),

@@ -247,6 +247,15 @@ struct Program {
   GLint view = -1, draw = -1;
 };
 
+void ReportFault(GLuint name, GLenum step, auto getStatus, auto getLog) {
+  GLint hasSucceeded = 0;
+  getStatus(name, step, &hasSucceeded);
+  if (hasSucceeded) return;
+  char report[1024] = {};
+  getLog(name, sizeof report, nullptr, report);
+  Log::Error("[Shaders] a program cannot be built: {}", report);
+}
+
 void Attach(GLuint program, GLenum stage, unsigned features, std::string_view body) {
   std::string source =
       fmt::format("#version 300 es\n#define BONES_PER_ROW {}\n#define HAZE_HEIGHT {:f}\n", BONES_PER_ROW, HAZE_HEIGHT);
@@ -259,12 +268,7 @@ void Attach(GLuint program, GLenum stage, unsigned features, std::string_view bo
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
-  GLint isCompiled = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
-  if (char report[1024] = {}; !isCompiled) {
-    glGetShaderInfoLog(shader, sizeof report, nullptr, report);
-    Log::Error("[Shaders] a shader does not compile: {}", report);
-  }
+  ReportFault(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
   glAttachShader(program, shader);
   glDeleteShader(shader);
 }
@@ -274,12 +278,7 @@ void Build(Program& program, unsigned features) {
   Attach(name, GL_VERTEX_SHADER, features, features & MESH ? MESH_VERTEX : FLAT_VERTEX);
   Attach(name, GL_FRAGMENT_SHADER, features, features & MESH ? MESH_FRAGMENT : FLAT_FRAGMENT);
   glLinkProgram(name);
-  GLint isLinked = 0;
-  glGetProgramiv(name, GL_LINK_STATUS, &isLinked);
-  if (char report[1024] = {}; !isLinked) {
-    glGetProgramInfoLog(name, sizeof report, nullptr, report);
-    Log::Error("[Shaders] a program does not link: {}", report);
-  }
+  ReportFault(name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
   glUseProgram(name);
   glUniform1i(glGetUniformLocation(name, "picture"), PICTURE_UNIT);
   glUniform1i(glGetUniformLocation(name, "bones"), BONES_UNIT);
