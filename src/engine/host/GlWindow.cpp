@@ -53,7 +53,10 @@ std::unique_ptr<GlWindow> GlWindow::OpenOffScreen(glm::ivec2 size) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody would read the quit event that they post.
   std::unique_ptr<GlWindow> window(new GlWindow);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no way to draw off screen");
+  window->_isOffScreen = true;
   window->Create(size, 0);
+  // The driver stays for the life of the process: unloading it would turn its caches into leaks for the sanitizers.
+  SDL_GL_LoadLibrary(nullptr);
   return window;
 }
 
@@ -63,7 +66,7 @@ GlWindow::~GlWindow() {
     SDL_GL_DeleteContext(_context);
   }
   if (_window) SDL_DestroyWindow(_window);
-  SDL_Quit();
+  if (!_isOffScreen) SDL_Quit();
 }
 
 void GlWindow::Create(glm::ivec2 size, uint32_t flags) {

@@ -29,6 +29,7 @@ class GlWindow {
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
+  bool _isOffScreen = false;
 };
 
 }  // namespace Engine
