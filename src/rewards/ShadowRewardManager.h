@@ -1,6 +1,6 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 
 #include "app/statics/ItemRows.h"
 #include "battle/Facades.h"
@@ -17,6 +17,12 @@ class ShadowRewardManager {
     return instance;
   }
   bool HasAnyShadowReward() const { return false; }
+
+  struct ShadowRewardInfo {
+    int Value = 0;
+    int MaxValue = 0;
+  };
+  std::optional<ShadowRewardInfo> TryGetShadowRewardInfo(Korvel::Statics::EShopMainCategory, int) const { return {}; }
 };
 
 }  // namespace Quorbit::ShadowReward

@@ -42,7 +42,11 @@ void CameraController::CameraData::Describe(Fields<CameraData>& field) {
   ENGINE_FIELDS(field, Key, Transform, InfoCollector);
 }
 
-void CameraController::Describe(Fields<CameraController>& field) { ENGINE_FIELDS(field, _cameraInfos, _curveInfos); }
+void CameraController::Describe(Fields<CameraController>& field) {
+  ENGINE_FIELDS(field, _camera, _cameraInfos, _curveInfos);
+}
+
+Camera* CameraController::MovedCamera() const { return _camera ? _camera.Get() : Camera::Main(); }
 
 const CameraController::CameraData* CameraController::GetCameraInfo(std::string_view key) const {
   return FindLast(_cameraInfos, key);
@@ -59,7 +63,7 @@ void CameraController::CameraMoveToImmediate(std::string_view cameraKey) {
                       cameraKey);
   }
   _coMoveTo.Stop();
-  if (Camera* camera = Camera::Main()) ShotOf(*pose, *camera).ApplyTo(*camera);
+  if (Camera* camera = MovedCamera()) ShotOf(*pose, *camera).ApplyTo(*camera);
 }
 
 void CameraController::CameraMoveTo(std::string_view cameraKey, std::string_view curveType, float duration) {
@@ -79,7 +83,7 @@ void CameraController::CameraMoveTo(std::string_view cameraKey, std::string_view
 }
 
 Routine CameraController::Co_CameraMoveTo(CameraData pose, Curve curve, float duration) {
-  const Ref<Camera> camera = Camera::Main();
+  const Ref<Camera> camera = MovedCamera();
   if (!camera) co_return;
   const Shot from{camera->Owner().Position(), camera->Owner().Rotation(), camera->fieldOfView};
   const Shot to = ShotOf(pose, *camera);

@@ -5,6 +5,10 @@
 #include "engine/scene/Object.h"
 #include "foundation/util/NamedCurve.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Korvel::Util::SimpleCC {
 
 /// Gives a camera pose its field of view.
@@ -18,7 +22,7 @@ class CameraInfo final : public Engine::Component {
   float _fieldOfView = 60;
 };
 
-/// Moves the main camera to named poses in the scene. Of two poses or curves with one key, the later counts.
+/// Moves a camera to named poses in the scene. Of two poses or curves with one key, the later counts.
 class CameraController final : public Engine::Component {
  public:
   struct CameraData {
@@ -43,8 +47,10 @@ class CameraController final : public Engine::Component {
   const CurveData* GetCurve(std::string_view type) const;
 
  private:
+  Engine::Camera* MovedCamera() const;
   Engine::Routine Co_CameraMoveTo(CameraData pose, Engine::Curve curve, float duration);
 
+  Engine::Ref<Engine::Camera> _camera;  // Without one, the main camera.
   std::vector<CameraData> _cameraInfos;
   std::vector<CurveData> _curveInfos;
   Engine::RoutineHandle _coMoveTo;
