@@ -1,9 +1,87 @@
 #include "playtest/Autoplay.h"
 
-#include "playtest/Driver.h"
+#include <algorithm>
+
+#include "app/startup/Loader.h"
+#include "battle/flow/BattleManager.h"
+#include "engine/core/Enum.h"
+#include "playtest/autoplay/Autoplayer.h"
+#include "playtest/autoplay/RunLog.h"
+
+using namespace Engine;
+using Quorbit::Battle;
+using Quorbit::BattleManager;
+using Quorbit::E_GamePhase;
 
 namespace Playtest {
+namespace {
 
-Engine::Node Autoplay(Driver&, const AutoplayPlan&) { throw Failure("the autoplayer is not written yet"); }
+/// In the order in which they are asked: what lies in front comes first.
+constexpr bool (*HANDLERS[])(Autoplayer&) = {
+    PlayBonusPopup,
+
+    PlayRun,
+};
+
+/// Seconds in one phase after which the game counts as stuck.
+constexpr double PATIENCE = 180;
+
+struct PlanIsDone {};
+
+/// Watches every frame, whoever plays it, and throws when it is time to stop.
+class Referee {
+ public:
+  Referee(Driver& driver, const AutoplayPlan& plan) : _driver(driver), _plan(plan), _phaseStart(driver.Clock()) {
+    _driver.SetFrameWatcher([this] { Watch(); });
+  }
+  Referee(const Referee&) = delete;
+  ~Referee() { _driver.SetFrameWatcher(nullptr); }
+
+  const Node& Runs() const { return _log.Runs(); }
+
+  void Watch() {
+    _log.Observe();
+    const bool isInGame = Korvel::Core::Loader::IsDone() && BattleManager::Exists();
+    const std::optional<E_GamePhase> phase = isInGame ? std::optional(Battle().phase) : std::nullopt;
+    if (phase && IsGoal(*phase)) throw PlanIsDone();
+    if (std::exchange(_phase, phase) != phase) _phaseStart = _driver.Clock();
+    if (_driver.Clock() - _phaseStart > PATIENCE) throw Failure(DescribeDeadEnd());
+  }
+
+ private:
+  bool IsGoal(E_GamePhase phase) const {
+    return EnumName(phase) == _plan.untilPhase || (phase == E_GamePhase::LOBBY && _log.Count() >= _plan.stages);
+  }
+
+  std::string DescribeDeadEnd() const {
+    std::string buttons;
+    for (const Widget& widget : VisibleWidgets()) {
+      if (widget.isButton && widget.IsReachable()) buttons += " " + widget.path;
+    }
+    return fmt::format("the game is stuck at {} after the runs {}; its buttons are:{}", _driver.State().ToJson(),
+                       Runs().ToJson(), buttons);
+  }
+
+  Driver& _driver;
+  const AutoplayPlan& _plan;
+  RunLog _log;
+  std::optional<E_GamePhase> _phase;
+  double _phaseStart;
+};
+
+}  // namespace
+
+Node Autoplay(Driver& driver, const AutoplayPlan& plan) {
+  Referee referee(driver, plan);
+  Autoplayer player{driver, plan};
+  try {
+    for (referee.Watch();;) {
+      const bool canPlay = Korvel::Core::Loader::IsDone() && BattleManager::Exists();
+      if (!canPlay || std::ranges::none_of(HANDLERS, [&player](auto play) { return play(player); })) driver.Step();
+    }
+  } catch (const PlanIsDone&) {
+    return referee.Runs();
+  }
+}
 
 }  // namespace Playtest

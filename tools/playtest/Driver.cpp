@@ -56,6 +56,7 @@ void Driver::Step() {
   ++_frames;
   _adViewer.Act();
   _timings.Add(_host.Step(_frameSeconds));
+  if (_frameWatcher) _frameWatcher();
 }
 
 void Driver::Wait(double seconds) {

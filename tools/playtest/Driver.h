@@ -74,6 +74,9 @@ class Driver {
   /// Random taps, drags, keys, pauses and ad outcomes, for that long in the foreground. It leaves the ads on `earn`.
   void Monkey(double seconds);
 
+  /// Called after each frame, in place of the last one given. It may throw.
+  void SetFrameWatcher(std::function<void()> watcher) { _frameWatcher = std::move(watcher); }
+
   bool HasQuit() const { return _host.wantsToQuit; }
   const Engine::HeadlessHost& Host() const { return _host; }
 
@@ -84,6 +87,7 @@ class Driver {
   int64_t _frames = 0;
   Engine::Random _random;  // Not the game's.
   AdViewer _adViewer;
+  std::function<void()> _frameWatcher;
 };
 
 }  // namespace Playtest

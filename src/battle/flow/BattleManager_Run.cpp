@@ -173,7 +173,9 @@ Routine BattleManager::CO_IntroduceBossAndStage() {
   const Enemy* focus = !curWaveObj ? nullptr : showsPortal ? curWaveObj->portalObj_Boss() : curWaveObj->bossEnemy();
   const Vec3 start = (focus ? focus->Owner().Position() : Vec3(0)) + INTRO_VIEW_OFFSET;
   cameraContainer->SetPosition(start);
+  PlayCamera("Introduce");
   co_await Seconds(INTRO_HOLD_TIME);
+  PlayCamera("Introduce_Glide");
 
   for (float elapsed = 0, gain = 0; elapsed < INTRO_GLIDE_TIME; gain += Time::Delta() * INTRO_GLIDE_GAIN) {
     elapsed += Time::Delta() + gain;

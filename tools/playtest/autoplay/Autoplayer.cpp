@@ -1,0 +1,22 @@
+#include "playtest/autoplay/Autoplayer.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Control.h"
+
+namespace Playtest {
+namespace {
+
+constexpr double REACTION_TIME = 0.2;
+
+}  // namespace
+
+bool Autoplayer::TryTap(std::string_view name) {
+  const auto widget = FindWidget(name);
+  const auto* control = widget ? widget->object->Get<Engine::Control>() : nullptr;
+  if (!control || !control->IsInteractable() || !widget->IsReachable()) return false;
+  driver.TapAt(widget->Center());
+  driver.Wait(REACTION_TIME);
+  return true;
+}
+
+}  // namespace Playtest

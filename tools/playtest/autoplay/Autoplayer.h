@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string_view>
+
+#include "playtest/Autoplay.h"
+#include "playtest/Driver.h"
+
+namespace Playtest {
+
+/// What the handlers play with.
+struct Autoplayer {
+  /// Taps the button if it is in sight, enabled and not covered, and gives the screen a moment to answer.
+  bool TryTap(std::string_view name);
+  /// Taps `video` when the plan watches videos and it can be tapped, and otherwise `decline`.
+  bool TryTapOffer(std::string_view video, std::string_view decline) {
+    return (plan.watchesVideos && TryTap(video)) || TryTap(decline);
+  }
+
+  Driver& driver;
+  const AutoplayPlan& plan;
+};
+
+// One handler for each feature, each in a file of its own and listed in Autoplay.cpp. A handler looks at the screen
+// and either plays at least a frame, or gives false to let the next one look. It may play for as long as it likes: the
+// plan's end, or the game being stuck, unwinds it from within any frame.
+
+bool PlayBonusPopup(Autoplayer& player);
+
+bool PlayRun(Autoplayer& player);
+
+}  // namespace Playtest
