@@ -57,10 +57,10 @@ void Dropdown::Close() {
   }
 }
 
-int Dropdown::Clamped(int index) const { return std::max(0, std::min<int>(index, std::ssize(_options) - 1)); }
+int Dropdown::Clamped(int index) const { return std::max(-1, std::min(index, std::max<int>(0, std::ssize(_options) - 1))); }
 
 void Dropdown::ShowValue() {
-  if (_caption) _caption->SetText(_options.empty() ? "" : _options[Clamped(_value)]);
+  if (_caption) _caption->SetText(_options.empty() || _value < 0 ? "" : _options[Clamped(_value)]);
 }
 
 void Dropdown::AddItem(int index) {

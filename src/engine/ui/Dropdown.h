@@ -20,7 +20,7 @@ class Dropdown final : public Control {
   /// Closes the list. The value stays if it can, and nothing is raised.
   void SetOptions(std::vector<std::string> options);
   int Value() const { return _value; }
-  /// Clamped to the options. A change raises `onValueChanged`.
+  /// Clamped to the options, or -1 for no choice. A change raises `onValueChanged`.
   void SetValue(int index);
 
   void Open();

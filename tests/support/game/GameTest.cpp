@@ -2,14 +2,17 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/localize/Language.h"
 #include "app/save/FileSaveUtil.h"
 #include "app/save/User.h"
+#include "engine/core/Enum.h"
 
 using namespace Engine;
 using Korvel::Core::FileSaveUtil;
@@ -18,6 +21,10 @@ namespace {
 
 constexpr std::string_view USER_SAVE = "UserData";
 constexpr std::string_view RESULT = "result.json";
+
+using enum Korvel::ELanguage;
+constexpr Korvel::ELanguage LANGUAGES[] = {English, German, Arabic, French, Indonesian, Italian, Japanese, Korean, Portuguese, Spanish, Thai, Turkish, ChineseSimplified, ChineseTraditional};
+constexpr glm::ivec2 WINDOW_SIZES[] = {{540, 960}, {540, 1200}, {768, 1024}};
 
 int FailureCount() {
   const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
@@ -75,6 +82,29 @@ Node GameTest::Play(const std::function<void(Driver&)>& script) {
   });
   options.now = options.now.AddSeconds(state["time"].ToNumber().value_or(0));
   return state;
+}
+
+void GameTest::PlayInEveryLanguageAndSize(const std::function<void(Driver&)>& script) {
+  Node prefs = ReadPrefs().IsMap() ? ReadPrefs() : Node::Map();
+  for (const glm::ivec2 size : WINDOW_SIZES) {
+    for (const Korvel::ELanguage language : LANGUAGES) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(language), size.x, size.y));
+      const TemporaryFolder copy;
+      std::filesystem::copy(dataFolder.Path(), copy.Path());
+      prefs.Set("sa_l", static_cast<int>(language));
+      copy.Write("prefs.json", prefs.ToJson());
+
+      Playtest::Options launch = options;
+      launch.dataFolder = copy.Path();
+      launch.windowSize = size;
+      InChildProcess([&] {
+        Driver game(launch);
+        script(game);
+        return Node();
+      });
+      if (HasFailure()) return;
+    }
+  }
 }
 
 void GameTest::SeedUser(const Members& fields) {

@@ -7,6 +7,7 @@
 #include "playtest/Driver.h"
 #include "support/ErrorLines.h"
 #include "support/TemporaryFolder.h"
+#include "support/game/TextFit.h"
 
 /// The whole game, on a data folder of the test's own.
 ///
@@ -31,6 +32,9 @@ class GameTest : public testing::Test {
   /// Boots the game, runs the script and quits. A crash, a failed command or an error line that the script does not
   /// take fails the test. Gives the state at the script's end, and moves `options.now` on to that moment.
   Engine::Node Play(const std::function<void(Driver&)>& script);
+  /// One launch for each language on each shape of screen, all from the data folder as it is now, which is left as it
+  /// was. The script walks through screens and calls `ExpectTextsFit` on each. It stops at the first launch that fails.
+  void PlayInEveryLanguageAndSize(const std::function<void(Driver&)>& script);
   /// Inside a script: the error lines since the last call.
   std::vector<std::string> TakeErrors() { return _errors.Take(); }
 
