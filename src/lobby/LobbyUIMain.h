@@ -20,7 +20,7 @@ class LobbyUIMain final : public Engine::Component {
   void Init(std::function<void()> onPlayIngame, std::function<void(int)>) { _onPlay = std::move(onPlayIngame); }
   UI::IngameView* IngameView() const { return Owner().Get<UI::IngameView>(); }
   ::CoinHud* CoinHud() const { return Owner().Get<::CoinHud>(); }
-  GoldKeyReward::UI::GoldKeyView* GoldKeyView() const { return nullptr; }
+  GoldKeyReward::UI::GoldKeyView* GoldKeyView() const { return Owner().Get<GoldKeyReward::UI::GoldKeyView>(); }
   ShadowReward::UI::ShadowRewardView* ShadowRewardView() const { return nullptr; }
   Engine::Text* StageNumber() const { return nullptr; }
   void ShowFullScreenView() {}
