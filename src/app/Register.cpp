@@ -4,6 +4,7 @@
 #include "app/analytics/AdjustEvents.h"
 #include "app/audio/AudioManager.h"
 #include "app/audio/SoundManager.h"
+#include "app/audio/SoundOnShow.h"
 #include "app/localize/FontChangeListener.h"
 #include "app/localize/FontData.h"
 #include "app/localize/LocalizedText.h"
@@ -32,6 +33,7 @@ void RegisterApp() {
   Register<Localize::FontManagerSettings>();
   Register<Localize::LocalizedText>();
   Register<SoundManager>();
+  Register<SoundOnShow>();
 }
 
 }  // namespace Quorbit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "battle/Facades.h"
@@ -54,7 +55,7 @@ class ResultView final : public ResultView_Base {
   void OnFirstFrame() override;
   void OnDisable() override { ClearAllRoutine(); }
 
-  Engine::Routine Co_ShowIncreaseDirecting(bool isBossDefeated);
+  Engine::Routine Co_ShowIncreaseDirecting(int stageCoin, std::optional<int> bossCoin);
   static Engine::Routine Co_IncreaseCoinDirecting(Engine::Ref<Engine::Text> text, int target, float duration);
   void ShowTotal();
   Engine::Routine RewardGem_Routine();
@@ -64,8 +65,8 @@ class ResultView final : public ResultView_Base {
   /// Stops the roulette.
   void ClearAllRoutine() { _addArrowRoutine.Stop(); }
   Engine::Routine AddArrow_Routine();
-  /// On a border, `current`.
-  int SectionAt(float x, int current) const;
+  /// A border belongs to no section.
+  std::optional<int> SectionAt(float x) const;
   void ShowSection(int section);
   void UpdateChestIcon(int index);
   void UpdateGemMultiplier(int multiplier);

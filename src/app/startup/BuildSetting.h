@@ -22,6 +22,8 @@ class BuildSetting final : public Engine::Asset {
   static std::string CODE() { return singleton()._code; }
   /// The base address of the static-data server.
   static std::string FIREBASE_URL() { return singleton()._statics_host + "/statics"; }
+  /// A page that answers whenever the device is online.
+  static std::string ONLINE_PROBE_URL() { return singleton()._online_probe_url; }
   /// The chat channel of the remote logger.
   static std::string SLACK() { return singleton()._slack; }
   /// The chat service's address, such as "https://example.org", and the bot token. Never log the token.
@@ -55,6 +57,7 @@ class BuildSetting final : public Engine::Asset {
   std::string _banner_ios;
   std::string _rewardedVideo_ios;
   std::string _statics_host;
+  std::string _online_probe_url;
   std::string _slack_host;
   std::string _slack_token;
   std::string _ad_sdk_key;
