@@ -18,8 +18,8 @@ namespace Quorbit::Lobby::UI {
 class LobbyUIMain final : public Engine::Component {
  public:
   void Init(std::function<void()> onPlayIngame, std::function<void(int)>) { _onPlay = std::move(onPlayIngame); }
-  UI::IngameView* IngameView() const { return Owner().Get<UI::IngameView>(); }
-  ::CoinHud* CoinHud() const { return Owner().Get<::CoinHud>(); }
+  UI::IngameView* IngameView() const { return Owner().GetInChildren<UI::IngameView>(); }
+  ::CoinHud* CoinHud() const { return Owner().GetInChildren<::CoinHud>(); }
   GoldKeyReward::UI::GoldKeyView* GoldKeyView() const { return Owner().Get<GoldKeyReward::UI::GoldKeyView>(); }
   ShadowReward::UI::ShadowRewardView* ShadowRewardView() const { return nullptr; }
   Engine::Text* StageNumber() const { return nullptr; }

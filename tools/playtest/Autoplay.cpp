@@ -19,6 +19,8 @@ namespace {
 /// In the order in which they are asked: what lies in front comes first.
 constexpr bool (*HANDLERS[])(Autoplayer&) = {
     PlayBonusPopup,
+    PlayFallOffers,
+    PlayResult,
 
     PlayRun,
 };

@@ -2,6 +2,7 @@
 
 #include "app/localize/FontManager.h"
 #include "app/localize/LocaleHelper.h"
+#include "app/statics/Helper.h"
 #include "engine/core/Fields.h"
 #include "engine/input/Input.h"
 #include "engine/render/Mesh.h"
@@ -43,6 +44,7 @@ void FontsMain::Describe(Fields<FontsMain>& field) {
 }
 
 void FontsMain::OnFirstFrame() {
+  Korvel::Statics::LoadTables();
   LocaleHelper::Localize(_korean, LocaleKey::LANGUAGE_ko);
   LocaleHelper::Localize(_english, LocaleKey::LANGUAGE_en);
   LocaleHelper::Localize(_japanese, LocaleKey::LANGUAGE_ja);

@@ -29,6 +29,10 @@ void VexaGameManager::OnUpdate() {
   if (Input::KeyDown(Key::Back)) Host::Quit();
 }
 
+void VexaGameManager::PlayAction() { Fire(*actions); }
+
+void VexaGameManager::PlayLoop() { Fire(*loops); }
+
 void VexaGameManager::Fire(const Dropdown& triggers) {
   const auto choice = static_cast<size_t>(triggers.Value());
   if (choice < triggers.Options().size()) animator->SetTrigger(triggers.Options()[choice]);

@@ -13,8 +13,8 @@ class VexaGameManager final : public Engine::Component {
  public:
   static void Describe(Engine::Fields<VexaGameManager>& field);
 
-  void PlayAction() { Fire(*actions); }
-  void PlayLoop() { Fire(*loops); }
+  void PlayAction();
+  void PlayLoop();
 
  private:
   void OnFirstFrame() override;

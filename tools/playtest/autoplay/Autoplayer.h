@@ -25,6 +25,9 @@ struct Autoplayer {
 // plan's end, or the game being stuck, unwinds it from within any frame.
 
 bool PlayBonusPopup(Autoplayer& player);
+/// Revive, the wait after it, and skipping a stage.
+bool PlayFallOffers(Autoplayer& player);
+bool PlayResult(Autoplayer& player);
 
 bool PlayRun(Autoplayer& player);
 
