@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
 
 using namespace Engine;
 
@@ -10,6 +11,8 @@ namespace Quorbit {
 namespace {
 
 constexpr float BGM_START_VOLUME = 0.7f;
+/// Quiet, since some screens add a click of their own.
+constexpr float CLICK_VOLUME = 0.6f;
 
 std::string SfxPath(std::string_view name) { return fmt::format("Sounds/SFX/{}", name); }
 
@@ -19,6 +22,7 @@ void SoundManager::Init() {
   if (bgmAudioSource) return;
   bgmAudioSource = Owner().Add<AudioSource>();
   for (int i = 0; i < maxSfxCount; ++i) sfxAudioSource.emplace_back(Owner().Add<AudioSource>());
+  Button::OnAnyClick().Listen(*this, [this](Button&) { PlaySfx("Button", CLICK_VOLUME); });
 }
 
 AudioSource* SoundManager::PlaySfx(std::shared_ptr<Sound> clip, float volume, float pitch) {

@@ -14,7 +14,8 @@ class SoundManager final : public MonoSingleton<SoundManager> {
  public:
   static constexpr int maxSfxCount = 50;
 
-  /// Adds the sources, unless they are there. Whatever needs one first also does this.
+  /// Adds the sources, unless they are there, and from then on gives every button its click. Whatever needs one first
+  /// also does this.
   void Init();
 
   /// Cuts whatever the next source was playing. Null when effects are muted.

@@ -60,6 +60,8 @@ class AI_DashPad final : public PadAI {
  public:
   static void Describe(Engine::Fields<AI_DashPad>& field);
 
+  float DashAmount() const { return dashAmount; }
+
  private:
   void Launch(Player& player) override;
 

@@ -15,6 +15,8 @@ namespace Quorbit {
 
 void AI_Track_GrindRail::Describe(Fields<AI_Track_GrindRail>& field) { ENGINE_FIELDS(field, _splineObj, jumpPad); }
 
+const Spline* AI_Track_GrindRail::Rail() const { return _splineObj; }
+
 void AI_Track_GrindRail::CollisionProc() {
   Battle().player->EnterGrindRailMode(_splineObj);
   PlayJumpSound();

@@ -10,6 +10,8 @@ class AI_Track_GrindRail final : public BaseTrackAI {
  public:
   static void Describe(Engine::Fields<AI_Track_GrindRail>& field);
 
+  const Engine::Spline* Rail() const;
+
  private:
   void CollisionProc() override;
 

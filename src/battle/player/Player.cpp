@@ -13,6 +13,7 @@
 #include "engine/host/Host.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Lines.h"
 #include "engine/ui/Text.h"
 #include "foundation/util/tessel/Transforms.h"
 
@@ -151,6 +152,7 @@ void Player::AddX(float amount) {
   Physics::Teleport(Owner(), Position() + RIGHT * amount);
   _targetPosition.x += amount;
   dragStartPosX_Player += amount;
+  for (auto* trail : Owner().GetAllInChildren<TrailRenderer>()) trail->Clear();
   ResetDragStartPos();
 }
 

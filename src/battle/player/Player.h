@@ -205,6 +205,8 @@ class Player final : public Unit {
   void SetLabelShift(float x);
 
   void SetHeightAndDepth(float y, float z);
+  /// When its drop from that height has sunk it into a surface, it is put on top.
+  bool LandsOnHigherGround(float lastY);
   void Land(float ySpeed);
   void ShowDashEffect();
   bool StartJump(E_PlayerPhase phase, Engine::Routine jump);

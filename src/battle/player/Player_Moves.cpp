@@ -27,6 +27,7 @@ constexpr float jumpDuration_Ilsum = 0.9f, jumpHeight_Ilsum = 3, jumpAmountZ_Ils
 constexpr float jumpDuration_FinishLine = 1.3f, jumpHeight_FinishLine = 10, jumpAmountZ_FinishLine = 50;
 constexpr float jumpDuration_FallRecovery = 1.3f, jumpHeight_FallRecovery = 5, jumpAmountZ_FallRecovery = 25;
 constexpr float EARLIEST_LANDING = 0.5f;
+constexpr float LEAST_LEDGE = 0.15f;  // How deep the feet must sink into a surface for a jump to end on it.
 constexpr int FALL_RECOVERY_DAMAGE = 10;
 
 constexpr float dashSpeed = 40, dashJumpHeight = 1.5f;
@@ -88,18 +89,30 @@ bool Player::Jump_FallRecovery() {
   return StartJump(JUMPPING, CO_Jumping_FallRecovery());
 }
 
+// The whole drop of this frame is looked at: a long frame would carry the feet past the reach of the ground check.
+bool Player::LandsOnHigherGround(float lastY) {
+  const Vec3 feet = Position();
+  const auto above = _movement.MoveInAir({feet.x, std::max(lastY, feet.y), feet.z}, feet, BOX);
+  if (!above.isGrounded || above.position.y - feet.y < LEAST_LEDGE) return false;
+  Owner().SetPosition(above.position);
+  return true;
+}
+
 Routine Player::Co_JumpArc(JumpShape shape) {
   isJumping = true;
   const Vec3 start = Position();
   const float endY = shape.returnsToTrack ? 0 : start.y;
   for (jumpTimer = TimeManager::deltaTime(); jumpTimer < shape.duration;) {
     const float t = jumpTimer / shape.duration;
+    const float lastY = Position().y;
     SetHeightAndDepth(Lerp(start.y, endY, 2 * t) + Arc(t) * shape.height, start.z + t * shape.distance);
     jumpTimer += TimeManager::deltaTime();
-    if (shape.landsEarly && jumpTimer > EARLIEST_LANDING && _movement.CheckGrounded(Position(), BOX, 0.2f)) co_return;
+    if (shape.landsEarly && jumpTimer > EARLIEST_LANDING && LandsOnHigherGround(lastY)) co_return;
     co_await NextFrame();
   }
+  const float lastY = Position().y;
   SetHeightAndDepth(endY, start.z + shape.distance);
+  if (shape.landsEarly) LandsOnHigherGround(lastY);
 }
 
 Routine Player::CO_Jumping() {

@@ -4,6 +4,7 @@
 
 #include "playtest/Autoplay.h"
 #include "playtest/Driver.h"
+#include "playtest/autoplay/Steering.h"
 
 namespace Playtest {
 
@@ -18,6 +19,7 @@ struct Autoplayer {
 
   Driver& driver;
   const AutoplayPlan& plan;
+  Steering steering{};
 };
 
 // One handler for each feature, each in a file of its own and listed in Autoplay.cpp. A handler looks at the screen

@@ -1,4 +1,5 @@
 #include "battle/flow/BattleManager.h"
+#include "battle/player/Player.h"
 #include "battle/ui/BattleUIManager.h"
 #include "playtest/autoplay/Autoplayer.h"
 
@@ -6,6 +7,17 @@ using namespace Engine;
 using namespace Quorbit;
 
 namespace Playtest {
+namespace {
+
+/// Seconds between two looks at the HUD, which the other handlers watch.
+constexpr double GLANCE_INTERVAL = 0.5;
+
+bool IsHeroRunning() {
+  return BattleManager::Exists() && Battle().phase == E_GamePhase::RUNNING && Battle().player->isAlive() &&
+         !BattleUIManager::Shared()->IsBonusWavePopupOn();
+}
+
+}  // namespace
 
 bool PlayBonusPopup(Autoplayer& player) {
   return BattleUIManager::Shared()->IsBonusWavePopupOn() &&
@@ -13,8 +25,14 @@ bool PlayBonusPopup(Autoplayer& player) {
 }
 
 bool PlayRun(Autoplayer& player) {
-  if (Battle().phase != E_GamePhase::LOBBY) return false;
-  player.driver.TapAt({270, 480});
+  if (Battle().phase == E_GamePhase::LOBBY) return player.driver.TapAt({270, 480}), true;
+  if (!IsHeroRunning()) {
+    if (Input::PointerHeld()) player.driver.Release();
+    return false;
+  }
+  for (const double end = player.driver.Clock() + GLANCE_INTERVAL; player.driver.Clock() < end && IsHeroRunning();) {
+    player.plan.steers ? player.steering.Steer(player.driver) : player.driver.Step();
+  }
   return true;
 }
 
