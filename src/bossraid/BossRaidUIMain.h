@@ -5,7 +5,9 @@
 #include "app/statics/ItemRows.h"
 #include "battle/Facades.h"
 #include "battle/Forward.h"
+#include "battle/flow/BattleManager.h"
 #include "engine/scene/Object.h"
+#include "lobby/LobbyUIMain.h"
 
 namespace Quorbit::Lobby::UI::BossRaid {
 
@@ -13,6 +15,7 @@ namespace Quorbit::Lobby::UI::BossRaid {
 class BossRaidUIMain final : public Engine::Component {
  public:
   void Init() {}
+  void ShowBossRaidPopup(int /*stageIndex*/) { Battle().UIMain().SetVisibleLobbyUI(true); }
   void ShowBossHP() {}
   void ShowBossRaidView_Immediately(const std::string&) {}
   void ShowResultView_Boss(bool) {}

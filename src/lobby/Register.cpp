@@ -1,18 +1,28 @@
 #include "lobby/Register.h"
 
 #include "engine/resources/Registry.h"
+#include "lobby/BottomView.h"
 #include "lobby/ChatingView.h"
 #include "lobby/CoinHud.h"
+#include "lobby/FullScreenDimmer.h"
+#include "lobby/FullScreenView.h"
 #include "lobby/GameStartScreen.h"
 #include "lobby/IngameView.h"
+#include "lobby/LoadingText.h"
 #include "lobby/LobbyUIMain.h"
+#include "lobby/MiddleView.h"
 #include "lobby/OfflineNotiView.h"
+#include "lobby/OfflineRewardView.h"
 #include "lobby/OnlineChecker.h"
+#include "lobby/OptionsView.h"
 #include "lobby/PartialCoin.h"
+#include "lobby/PopupManager.h"
+#include "lobby/ProgressBar.h"
 #include "lobby/ResultView.h"
 #include "lobby/ReviveView.h"
 #include "lobby/ReviveWaitView.h"
 #include "lobby/SkipThisLevelView.h"
+#include "lobby/TopView.h"
 #include "lobby/lab/LabScenes.h"
 #include "lobby/lab/VexaGameManager.h"
 
@@ -22,6 +32,18 @@ namespace Quorbit {
 
 void RegisterLobby() {
   using namespace Lobby::UI;
+  Register<BasePopup>();
+  Register<BottomView>();
+  Register<FullScreenDimmer>();
+  Register<FullScreenView>();
+  Register<LoadingText>();
+  Register<MiddleView>();
+  Register<OfflineRewardView>();
+  Register<Options::UI::OptionsView>();
+  Register<PopupManager>();
+  Register<ProgressBar>();
+  Register<TopView>();
+
   Register<ChatingView>();
   Register<CoinHud>();
   Register<GameStartScreen>();

@@ -22,6 +22,8 @@ constexpr bool (*HANDLERS[])(Autoplayer&) = {
     PlayFallOffers,
     PlayResult,
 
+    PlayLobby,
+
     PlayRun,
 };
 

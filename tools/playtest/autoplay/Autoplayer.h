@@ -31,6 +31,9 @@ bool PlayBonusPopup(Autoplayer& player);
 bool PlayFallOffers(Autoplayer& player);
 bool PlayResult(Autoplayer& player);
 
+/// Takes the gifts, buys upgrades and starts the run.
+bool PlayLobby(Autoplayer& player);
+
 bool PlayRun(Autoplayer& player);
 
 }  // namespace Playtest

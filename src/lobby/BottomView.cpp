@@ -1,0 +1,259 @@
+#include "lobby/BottomView.h"
+
+#include <algorithm>
+
+#include "app/ads/WatchVideo.h"
+#include "app/localize/LocaleHelper.h"
+#include "app/localize/LocaleKey.h"
+#include "app/save/User.h"
+#include "app/save/UserData.h"
+#include "app/services/HapticUtil.h"
+#include "app/statics/CampaignRows.h"
+#include "app/statics/DataBase.h"
+#include "app/statics/RemoteConfig.h"
+#include "battle/flow/BattleManager.h"
+#include "battle/player/Player.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/Sound.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
+#include "foundation/util/tessel/Texts.h"
+#include "foundation/util/tessel/Transforms.h"
+
+using namespace Engine;
+using namespace Korvel::Statics;
+using Korvel::Core::User;
+using Korvel::Localize::LocaleHelper;
+using KorvelAssets::Common::AdsHelper;
+using Quorbit::Common::HapticPattern;
+using Quorbit::Common::HapticUtil;
+using Quorbit::Common::UserData;
+
+namespace Quorbit::Lobby::UI {
+namespace {
+
+using Kind = AdsHelper::EUpgradeType;
+
+constexpr Kind KINDS[] = {Kind::level, Kind::offline, Kind::boss};
+constexpr int BOSS_CRITICAL_CAP = 100;
+constexpr int CHANCES = 1000;
+
+/// An upgrade's name, and where its level and the stage of its last video are kept.
+struct Ledger {
+  const char* titleKey;
+  int (*Level)();
+  void (*SetLevel)(int);
+  int (*AdStage)();
+  void (*SetAdStage)(int);
+};
+
+const Ledger& LedgerOf(Kind kind) {
+  static constexpr Ledger LEDGERS[] = {
+      {LocaleKey::UPGRADE_START_TITLE, UserData::UpgradeStartLevel, UserData::SetUpgradeStartLevel,
+       UserData::StartLevelAdStage, UserData::SetStartLevelAdStage},
+      {LocaleKey::UPGRADE_OFFLINE_TITLE, UserData::UpgradeOfflineReward, UserData::SetUpgradeOfflineReward,
+       UserData::OfflineRewardAdStage, UserData::SetOfflineRewardAdStage},
+      {LocaleKey::UPGRADE_BOSS_CRITICAL, UserData::UpgradeBossCrtical, UserData::SetUpgradeBossCrtical,
+       UserData::BossCriticalAdStage, UserData::SetBossCriticalAdStage},
+  };
+  return LEDGERS[static_cast<int>(kind)];
+}
+
+}  // namespace
+
+void BottomView_Base::UpgradeCard::Describe(Fields<UpgradeCard>& field) {
+  ENGINE_FIELDS(field, BTN_Self, IMG_Self, IMG_GemIcon, CLS_Coin, CLS_Ad, CLS_Nomoney, CLS_Complete, RTF_Align,
+                TMP_Title, TMP_Value, TMP_Cost);
+}
+
+void BottomView_Base::Describe(Fields<BottomView_Base>& field) {
+  ENGINE_FIELDS(field, BTN_StartLevel, BTN_OfflineReward, BTN_BossCritical);
+}
+
+void BottomView::Describe(Fields<BottomView>& field) {
+  field.Base<BottomView_Base>();
+  ENGINE_FIELDS(field, _normalBackground, _adBackground, _noMoneyBackground, _completeBackground, _GemIcon, _offGemIcon,
+                _upgradeSoundClip, _startLevelFx, _offlineRewardFx, _bossCriticalFx);
+}
+
+std::string BottomView::GetCostString(int64_t cost) {
+  static constexpr std::pair<int64_t, char> UNITS[] = {
+      {1'000'000'000'000, 'T'}, {1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}};
+  for (const auto& [unit, letter] : UNITS) {
+    if (cost < unit) continue;
+    const int64_t step = unit / 1000;
+    const int64_t thousandths = cost / step + (cost % step * 2 >= step ? 1 : 0);
+    std::string decimals = fmt::format(".{:03}", thousandths % 1000);
+    decimals.erase(decimals.find_last_not_of(".0") + 1);
+    return fmt::format("{}{}{}", thousandths / 1000, decimals, letter);
+  }
+  return tesselExtension::SetFormat(cost, TextFormatType::Number);
+}
+
+void BottomView::Init() {
+  if (Player* player = Battle().player) player->SetLevel(UserData::UpgradeStartLevel());
+  if (User::Stage() < GetRemoteConfigInt(RemoteConfig::UPGRADE_OPEN_STAGE)) return HideButtons();
+  for (const Kind kind : KINDS) LocaleHelper::Localize(CardOf(kind).TMP_Title, LedgerOf(kind).titleKey);
+  ReadyUpgradeSystem();
+}
+
+void BottomView::HideButtons() {
+  for (const Kind kind : KINDS) Show(CardOf(kind).BTN_Self, false);
+}
+
+void BottomView::ReadyUpgradeSystem() {
+  _upgradeStatics = DataBase::GetValues<Upgrade>();
+  if (_upgradeStatics.empty()) return Log::Error("[LobbyUI.BottomView.Init] 스태틱 데이터를 찾을 수 없습니다.");
+  _startLevelAmount = _upgradeStatics.front()->start_level;
+  _offlineRewardAmount = _upgradeStatics.front()->offline_reward;
+  _bossCriticalAmount = _upgradeStatics.front()->boss_critical;
+  LevelUpEffectSet();
+  if (IsLive()) OnEnable();
+}
+
+void BottomView::LevelUpEffectSet() {
+  const Player* player = Battle().player;
+  if (!player) return Log::Error("[LobbyUIBottomView.LevelupEffectSet] Player is null.");
+  for (const Kind kind : KINDS) {
+    Object& effect = EffectOf(kind);
+    effect.SetActive(false);
+    effect.SetParent(&player->Owner());
+    tesselExtension::Reset(effect);
+  }
+}
+
+// The buttons follow the balance for as long as they show, which they do again after the raid's menu.
+void BottomView::OnEnable() {
+  if (_upgradeStatics.empty()) return;
+  User::OnChangedCoinEvent().Listen(*this, &BottomView::CheckButtons);
+  CheckButtons(User::Coin());
+}
+
+void BottomView::OnDisable() {
+  User::OnChangedCoinEvent().Remove(*this);
+  _upgradeCounter = 0;
+}
+
+const BottomView::UpgradeCard& BottomView::CardOf(Kind kind) const {
+  return kind == Kind::level ? BTN_StartLevel : kind == Kind::offline ? BTN_OfflineReward : BTN_BossCritical;
+}
+
+Object& BottomView::EffectOf(Kind kind) const {
+  return *(kind == Kind::level ? _startLevelFx : kind == Kind::offline ? _offlineRewardFx : _bossCriticalFx);
+}
+
+const Upgrade* BottomView::GetUpgradeData(int level) const {
+  const auto row = std::ranges::find(_upgradeStatics, level, &Upgrade::level);
+  return row == _upgradeStatics.end() ? nullptr : *row;
+}
+
+int BottomView::GetStringCost(int level) const {
+  const Upgrade* row = GetUpgradeData(level);
+  return row ? TruncateToInt(static_cast<double>(row->Price())) : 0;
+}
+
+BottomView::State BottomView::StateOf(Kind kind) const {
+  const Ledger& ledger = LedgerOf(kind);
+  if (ledger.Level() >= (kind == Kind::boss ? BOSS_CRITICAL_CAP : std::ssize(_upgradeStatics))) return State::Complete;
+  if (User::Coin() >= GetStringCost(ledger.Level())) return State::Coin;
+  return ledger.AdStage() < User::Stage() ? State::Ad : State::Nomoney;
+}
+
+std::string BottomView::ValueText(Kind kind, bool isComplete) const {
+  const int level = LedgerOf(kind).Level();
+  if (kind == Kind::level) {
+    return isComplete ? fmt::format("等级{}", level) : fmt::format("等级.{}", SaturatingMultiply(_startLevelAmount, level));
+  }
+  if (kind == Kind::offline) return std::to_string(isComplete ? level : SaturatingMultiply(_offlineRewardAmount, level));
+
+  const bool hasLastRow = isComplete && level <= std::ssize(_upgradeStatics);
+  return fmt::format("{:.7g}%", hasLastRow ? _upgradeStatics[level - 1]->boss_critical
+                                           : _bossCriticalAmount * static_cast<float>(level));
+}
+
+void BottomView::CheckButtons(int /*coin*/) {
+  for (const Kind kind : KINDS) CheckButton(kind);
+}
+
+void BottomView::CheckButton(Kind kind) {
+  const UpgradeCard& card = CardOf(kind);
+  const State state = StateOf(kind);
+  const auto showIn = [&](State shownIn, const SubPanel& panel, const std::shared_ptr<Texture>& background) {
+    Show(panel.GO_Self, state == shownIn);
+    if (state == shownIn) card.IMG_Self->SetPicture(background);
+  };
+  showIn(State::Coin, card.CLS_Coin, _normalBackground);
+  showIn(State::Ad, card.CLS_Ad, _adBackground);
+  showIn(State::Nomoney, card.CLS_Nomoney, _noMoneyBackground);
+  showIn(State::Complete, card.CLS_Complete, _completeBackground);
+
+  const bool isComplete = state == State::Complete;
+  card.IMG_GemIcon->SetPicture(state == State::Coin ? _GemIcon : _offGemIcon);
+  card.TMP_Value->SetText(ValueText(kind, isComplete));
+  card.TMP_Cost->SetText(isComplete ? "MAX" : GetCostString(GetStringCost(LedgerOf(kind).Level())));
+  Show(card.RTF_Align, state != State::Ad);
+  Layout::Rebuild(card.RTF_Align->Owner());
+}
+
+void BottomView::OnButtonEvent(Button& button) {
+  for (const Kind kind : KINDS) {
+    if (&button != CardOf(kind).BTN_Self) continue;
+    const State state = StateOf(kind);
+    if (state == State::Coin) return Buy(kind);
+    if (state == State::Ad) return WatchFor(kind);
+    HapticUtil::Haptic(HapticPattern::Failure);
+  }
+}
+
+void BottomView::Buy(Kind kind) {
+  User::AddCoin(SaturatingSubtract(0, GetStringCost(LedgerOf(kind).Level())));
+  User::Save();
+  LevelUp(kind, false);
+  CheckButtons(User::Coin());
+}
+
+// The stage's chance is used up whether or not the video pays.
+void BottomView::WatchFor(Kind kind) {
+  LedgerOf(kind).SetAdStage(User::Stage());
+  WatchVideo(*this, std::bind_front(AdsHelper::ShowRewardedVideo_Upgrade, kind), [this, kind](bool isRewarded) {
+    if (isRewarded) LevelUp(kind, true);
+    CheckButtons(User::Coin());
+  });
+}
+
+void BottomView::LevelUp(Kind kind, bool fromAds) {
+  const Ledger& ledger = LedgerOf(kind);
+  ledger.SetLevel(ledger.Level() + 1);
+
+  HapticUtil::Haptic(HapticPattern::MediumImpact);
+  PlaySfx(_upgradeSoundClip);
+  EffectOf(kind).SetActive(false);
+  EffectOf(kind).SetActive(true);
+  if (Animator* card = CardOf(kind).BTN_Self->Owner().Get<Animator>()) card->SetTrigger("Upgraded");
+
+  if (kind == Kind::level) {
+    if (Player* player = Battle().player) {
+      player->LevelUp(1);
+    } else {
+      Log::Error("[BottomView.StartLevelUpgrade] Player is null.");
+    }
+    Battle().UpdateEnemyLevelFx();
+  }
+  ++_upgradeCounter;
+  if (!fromAds) OnUpgradeComplete();
+}
+
+void BottomView::OnUpgradeComplete() const {
+  if (_upgradeCounter < GetRemoteConfigInt(RemoteConfig::IS_C_UPGRADE)) return;
+  const auto draw = static_cast<float>(Random::Shared().Range(0, CHANCES));
+  if (GetRemoteConfigFloat(RemoteConfig::IS_P_UPGRADE) * CHANCES >= draw) AdsHelper::ShowInterstitial_AfterUpgrade();
+}
+
+}  // namespace Quorbit::Lobby::UI

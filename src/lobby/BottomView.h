@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ads/AdsHelper.h"
+#include "foundation/ui/UIBase.h"
+#include "lobby/SubPanel.h"
+
+namespace Korvel::Statics {
+struct Upgrade;
+}
+
+namespace Quorbit::Lobby::UI {
+
+class BottomView_Base : public Korvel::UIv2::UIBase {
+ public:
+  /// The widgets of one upgrade. It shows one of its four state panels at a time.
+  struct UpgradeCard {
+    static void Describe(Engine::Fields<UpgradeCard>& field);
+
+    Engine::Ref<Engine::Button> BTN_Self;
+    Engine::Ref<Engine::Image> IMG_Self, IMG_GemIcon;
+    SubPanel CLS_Coin, CLS_Ad, CLS_Nomoney, CLS_Complete;
+    Engine::Ref<Engine::Rect> RTF_Align;  // The coin and the price.
+    Engine::Ref<Engine::Text> TMP_Title, TMP_Value, TMP_Cost;
+  };
+
+  static void Describe(Engine::Fields<BottomView_Base>& field);
+
+ protected:
+  UpgradeCard BTN_StartLevel, BTN_OfflineReward, BTN_BossCritical;
+};
+
+/// Sells the three lasting upgrades for coins or, to a player who is short of them, each once a stage for a video.
+class BottomView final : public BottomView_Base {
+ public:
+  static void Describe(Engine::Fields<BottomView>& field);
+
+  /// "999", "1.5K", "1.235M": at most three decimals.
+  static std::string GetCostString(int64_t cost);
+
+  /// Also gives the character its start level, even while the upgrades are not yet open.
+  void Init();
+
+  void OnButtonEvent(Engine::Button& button) override;
+
+ private:
+  using Kind = KorvelAssets::Common::AdsHelper::EUpgradeType;
+  enum class State { Coin, Ad, Nomoney, Complete };
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void HideButtons();
+  void ReadyUpgradeSystem();
+  void LevelUpEffectSet();
+  const UpgradeCard& CardOf(Kind kind) const;
+  Engine::Object& EffectOf(Kind kind) const;
+
+  const Korvel::Statics::Upgrade* GetUpgradeData(int level) const;
+  /// The price of the step up from a level; 0 without a row.
+  int GetStringCost(int level) const;
+  State StateOf(Kind kind) const;
+  std::string ValueText(Kind kind, bool isComplete) const;
+  void CheckButtons(int coin);
+  void CheckButton(Kind kind);
+
+  void Buy(Kind kind);
+  void WatchFor(Kind kind);
+  void LevelUp(Kind kind, bool fromAds);
+  /// May ask for an interstitial.
+  void OnUpgradeComplete() const;
+
+  std::shared_ptr<Engine::Texture> _normalBackground, _adBackground, _noMoneyBackground, _completeBackground;
+  std::shared_ptr<Engine::Texture> _GemIcon, _offGemIcon;
+  std::shared_ptr<Engine::Sound> _upgradeSoundClip;
+  Engine::Ref<Engine::Object> _startLevelFx, _offlineRewardFx, _bossCriticalFx;
+
+  // What each level is worth.
+  int _startLevelAmount = 0;
+  int _offlineRewardAmount = 0;
+  float _bossCriticalAmount = 0;
+  int _upgradeCounter = 0;                                       // Upgrades since the view was last hidden.
+  std::vector<const Korvel::Statics::Upgrade*> _upgradeStatics;  // Empty while nothing is on sale.
+};
+
+}  // namespace Quorbit::Lobby::UI

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+namespace Quorbit::Lobby {
+
+struct TimeRewardHelper {
+  /// The gift for playing on: a count-down on the wall clock, which runs out a limited number of times a day.
+  struct InLobby {
+    static constexpr const char* KEY_TTRC = "aceh_ttrc";
+    static constexpr const char* KEY_TRLT = "aceh_trlt";
+    static constexpr const char* KEY_TRD = "aceh_trd";
+
+    /// How often a reward has been found ready today, claimed or not.
+    static int TodayTimeRewardCount();
+    /// In seconds; the reward is ready at 0 or below.
+    static float TimeRewardLeftTime();
+    /// The day of the month to which the count belongs.
+    static int TimeRewardDay();
+    /// A reward is ready and not yet taken.
+    static bool IsTimeup();
+
+    /// When the day of the month has changed, starts the count and the count-down afresh and says so.
+    static bool IsNextDay();
+    /// Restarts the clock if the day has changed since the last call.
+    static void Refresh();
+    /// Restarts the clock: the time since it was last read does not count.
+    static void RefreshSavedTime();
+    /// Takes the time since the clock was last read off the count-down.
+    static void RefreshLeftTime();
+    static void SetTimeup();
+    static void SetNextReward();
+
+    static void EarnTimeReward(int coin);
+    /// Shows the video, pays twice `coin`, and reports whether it did.
+    static void TryEarnTimeReward2X(int coin, const std::function<void(bool)>& doneCallback);
+  };
+};
+
+}  // namespace Quorbit::Lobby

@@ -1,0 +1,73 @@
+#include "app/save/User.h"
+#include "app/save/UserData.h"
+#include "app/statics/CampaignRows.h"
+#include "app/statics/DataBase.h"
+#include "battle/flow/BattleManager.h"
+#include "lobby/TimeRewardHelper.h"
+#include "playtest/autoplay/Autoplayer.h"
+
+using namespace Quorbit;
+using Common::UserData;
+using Korvel::Core::User;
+using Korvel::Statics::DataBase;
+using Korvel::Statics::Upgrade;
+
+namespace Playtest {
+namespace {
+
+/// An upgrade, and the share of all coins that goes to it. What is left over is kept for the shop.
+struct Budget {
+  const char* button;
+  int (*Level)();
+  double share;
+};
+
+constexpr Budget BUDGETS[] = {{"BTN_StartLevel", UserData::UpgradeStartLevel, 0.6},
+                              {"BTN_OfflineReward", UserData::UpgradeOfflineReward, 0.05},
+                              {"BTN_BossCritical", UserData::UpgradeBossCrtical, 0.1}};
+
+double CostToReach(int level) {
+  double cost = 0;
+  for (const Upgrade* row : DataBase::GetValues<Upgrade>()) {
+    if (row->level < level) cost += static_cast<double>(row->Price());
+  }
+  return cost;
+}
+
+bool BuyUpgrade(Autoplayer& player) {
+  double wealth = User::Coin();
+  for (const Budget& budget : BUDGETS) wealth += CostToReach(budget.Level());
+
+  for (const Budget& budget : BUDGETS) {
+    const double costSoFar = CostToReach(budget.Level()), costAfter = CostToReach(budget.Level() + 1);
+    const bool isDue = costAfter <= budget.share * wealth && costAfter - costSoFar <= User::Coin();
+    const auto price = FindWidget(fmt::format("{}/Strip/RTF_Align/TMP_Cost", budget.button));
+    const bool isMaxed = price && price->text == "MAX";
+    const bool isFree = player.plan.watchesVideos && IsVisible(fmt::format("{}/Strip/CLS_Ad", budget.button));
+    if ((isFree || (isDue && !isMaxed)) && player.TryTap(budget.button)) return true;
+  }
+  return false;
+}
+
+bool ClosePopups(Autoplayer& player) {
+  return player.TryTapOffer("BTN_ClaimRewardAd", "BTN_ClaimReward") ||
+         player.TryTapOffer("BTN_X2Get", "CLS_TimeRewardPopupDone/Window/Panel/BTN_Claim") ||
+         player.TryTap("CLS_TimeRewardPopupWait/Window/Panel/BTN_Continue") || player.TryTap("RTF_contents/BTN_Close");
+}
+
+bool TakeGifts(Autoplayer& player) {
+  return (Lobby::TimeRewardHelper::InLobby::IsTimeup() && player.TryTap("CLS_TimeRerward")) ||
+         (player.plan.watchesVideos && player.TryTap("CLS_GetCoin"));
+}
+
+}  // namespace
+
+bool PlayLobby(Autoplayer& player) {
+  if (Battle().phase == E_GamePhase::BS_LOBBY) return player.TryTap("FullScreenView/GameStartScreen");
+  if (Battle().phase != E_GamePhase::LOBBY) return false;
+  if (ClosePopups(player)) return true;
+  if (IsVisible("AMT_BossTutorial")) return player.TryTap("CLS_BossRaid");
+  return TakeGifts(player) || BuyUpgrade(player) || player.TryTap("FullScreenView/GameStartScreen");
+}
+
+}  // namespace Playtest
