@@ -23,6 +23,7 @@ constexpr bool (*HANDLERS[])(Autoplayer&) = {
     PlayResult,
 
     PlayLobby,
+    PlayRewards,
 
     PlayRun,
 };
