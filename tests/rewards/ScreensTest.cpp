@@ -20,6 +20,8 @@ using Ads = Playtest::AdViewer::Mode;
 
 namespace {
 
+constexpr std::string_view CHOOSE_PROMPT = "TMP_TapchooseToOpen";
+
 class ScreensTest : public RewardsTest {
  protected:
   static constexpr double OPENING_TIME = 0.5;
@@ -46,20 +48,21 @@ class ScreensTest : public RewardsTest {
     for (int i = 0; i < 4; ++i) game.TapAt(place);
   }
   static void OpenChests(Driver& game, std::initializer_list<int> numbers) {
-    game.Until("widget", "GO_keys");
+    game.Until("widget", CHOOSE_PROMPT);
     for (const int number : numbers) Hammer(game, fmt::format("Chest{}", number));
   }
   static int LockedChests() { return std::ranges::count_if(FindAllActive<ChestItemView>(), &ChestItemView::IsLocked); }
   static std::string TextOf(std::string_view label) { return Playtest::FindWidget(label).value().text; }
   static std::vector<std::string> ModelsUnder(const Component& holder) {
     std::vector<std::string> names;
-    for (const auto* model : holder.Owner().GetAllInChildren<Common::ShopModel>()) names.push_back(model->Owner().Name());
+    for (const auto* model : holder.Owner().GetAllInChildren<Common::ShopModel>())
+      names.push_back(model->Owner().Name());
     return names;
   }
 };
 
 TEST_F(ScreensTest, AllNineChestsOpenOnceEachAndGiveWhatTheyShowed) {
-  SeedUser({{"stage", 4}, {"coin", 0}});
+  SeedUser({{"coin", 0}});
   PlayLoaded([](Driver& game) {
     ShowChests(game);
     OpenChests(game, {9, 1, 5, 2});
@@ -71,7 +74,7 @@ TEST_F(ScreensTest, AllNineChestsOpenOnceEachAndGiveWhatTheyShowed) {
       if (!chest->RewardInfo().value().Weapon) coinsShown += chest->RewardInfo()->Amount;
     }
     Hammer(game, "BTN_GetMoreKeys");
-    game.Until("widget", "GO_keys");
+    game.Until("widget", CHOOSE_PROMPT);
     game.Wait(3);
     EXPECT_FALSE(IsVisible("GoldKeyView/Window/BTN_NoThanks"));
     OpenChests(game, {8, 7, 6});
@@ -79,7 +82,7 @@ TEST_F(ScreensTest, AllNineChestsOpenOnceEachAndGiveWhatTheyShowed) {
     OpenChests(game, {4, 3, 2});
     EXPECT_EQ(LockedChests(), 0);
     EXPECT_EQ(User::Coin(), coinsShown);
-    EXPECT_EQ(User::Coin(), 3 * 60 + 3 * 70 + 2 * 80);
+    EXPECT_EQ(User::Coin(), 3 * 30 + 3 * 40 + 2 * 50);
     game.Wait(1.2);
     EXPECT_FALSE(IsVisible("GoldKeyView"));
   });
@@ -101,11 +104,11 @@ TEST_F(ScreensTest, ASkippedVideoBringsNoKeysAndWithNoWeaponLeftThePrizeIsTicket
     game.SetAds(Ads::skip);
     Hammer(game, "BTN_GetMoreKeys");
     game.Wait(5);
-    EXPECT_FALSE(IsVisible("GO_keys"));
+    EXPECT_FALSE(IsVisible(CHOOSE_PROMPT));
 
     game.SetAds(Ads::earn);
     Hammer(game, "BTN_GetMoreKeys");
-    game.Until("widget", "GO_keys");
+    game.Until("widget", CHOOSE_PROMPT);
     for (const auto* chest : FindAllActive<ChestItemView>()) {
       if (chest->RewardInfo()->TypeEnum == GoldKeyReward::GoldKeyManager::ERewardType::BossTicket) {
         Hammer(game, chest->Owner().Name());
@@ -186,7 +189,7 @@ TEST_F(ScreensTest, TextsFitInEveryLanguage) {
     };
     game.Until("loaded", "true");
     ShowChests(game);
-    expectFitWith("GO_keys");
+    expectFitWith(CHOOSE_PROMPT);
     OpenChests(game, {1, 2, 3});
     expectFitWith("GoldKeyView/Window/BTN_NoThanks");
     Show(Object::World().FindDescendant("GoldKeyView"), false);

@@ -33,6 +33,7 @@ bool PlayResult(Autoplayer& player);
 
 /// Takes the gifts, buys upgrades and starts the run.
 bool PlayLobby(Autoplayer& player);
+/// The chests, the trial offer and the silhouette.
 bool PlayRewards(Autoplayer& player);
 
 bool PlayRun(Autoplayer& player);

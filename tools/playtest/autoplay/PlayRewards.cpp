@@ -5,7 +5,7 @@ namespace Playtest {
 namespace {
 
 bool PlayChests(Autoplayer& player) {
-  if (!IsVisible("GoldKeyView/GO_keys")) {
+  if (!IsVisible("TMP_TapchooseToOpen")) {
     return player.TryTapOffer("GoldKeyView/Window/BTN_GetMoreKeys", "GoldKeyView/Window/BTN_NoThanks");
   }
   bool hasTapped = false;
