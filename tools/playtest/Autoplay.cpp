@@ -18,9 +18,7 @@ namespace {
 
 /// In the order in which they are asked: what lies in front comes first.
 constexpr bool (*HANDLERS[])(Autoplayer&) = {
-    PlayBonusPopup,
-    PlayFallOffers,
-    PlayResult,
+    PlayBonusPopup, PlayFallOffers, PlayResult, PlayShop,
 
     PlayLobby,
     PlayRewards,

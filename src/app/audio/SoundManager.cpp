@@ -22,7 +22,9 @@ void SoundManager::Init() {
   if (bgmAudioSource) return;
   bgmAudioSource = Owner().Add<AudioSource>();
   for (int i = 0; i < maxSfxCount; ++i) sfxAudioSource.emplace_back(Owner().Add<AudioSource>());
-  Button::OnAnyClick().Listen(*this, [this](Button&) { PlaySfx("Button", CLICK_VOLUME); });
+  Button::OnAnyClick().Listen(*this, [this](Button& button) {
+    if (!button.HasOwnSound()) PlaySfx("Button", CLICK_VOLUME);
+  });
 }
 
 AudioSource* SoundManager::PlaySfx(std::shared_ptr<Sound> clip, float volume, float pitch) {

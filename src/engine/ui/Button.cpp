@@ -31,6 +31,7 @@ void Button::Describe(Fields<Button>& field) {
   field("target", &Button::_target);
   field("squash", &Button::_squash);
   field("dims", &Button::_dims);
+  field("ownSound", &Button::_hasOwnSound);
 }
 
 Event<Button&>& Button::OnAnyClick() {

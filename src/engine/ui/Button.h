@@ -20,6 +20,8 @@ class Button : public Control {
   /// The scale at which it is drawn.
   Vec2 Squash() const;
   bool DimsWhenLocked() const { return _dims; }
+  /// Its view plays a sound of its own, in place of the click that all buttons share.
+  bool HasOwnSound() const { return _hasOwnSound; }
 
   void OnPointerDown(const PointerEvent&) override { SetHeld(true); }
   void OnPointerUp(const PointerEvent&) override { SetHeld(false); }
@@ -41,6 +43,7 @@ class Button : public Control {
   Ref<Object> _target;
   float _squash = 0.08f;
   bool _dims = true;
+  bool _hasOwnSound = false;
 
   bool _isHeld = false;
   double _changedAt = -1;

@@ -30,6 +30,8 @@ bool PlayBonusPopup(Autoplayer& player);
 /// Revive, the wait after it, and skipping a stage.
 bool PlayFallOffers(Autoplayer& player);
 bool PlayResult(Autoplayer& player);
+/// Buys what the coins allow, and leaves.
+bool PlayShop(Autoplayer& player);
 
 /// Takes the gifts, buys upgrades and starts the run.
 bool PlayLobby(Autoplayer& player);
