@@ -25,7 +25,6 @@ bool PlayBonusPopup(Autoplayer& player) {
 }
 
 bool PlayRun(Autoplayer& player) {
-  if (Battle().phase == E_GamePhase::LOBBY) return player.driver.TapAt({270, 480}), true;
   if (!IsHeroRunning()) {
     if (Input::PointerHeld()) player.driver.Release();
     return false;
