@@ -122,7 +122,6 @@ void GoldKeyView::Grant(const GoldKeyManager::RewardInfo& reward, const ChestIte
     case GoldKeyManager::ERewardType::Coin:
       _coinHud->SetSpreadCenter_WorldPosition_WithoutZ(chest.Owner().Position());
       User::AddCoin(reward.Amount);
-      User::Save();
       break;
     case GoldKeyManager::ERewardType::Item:
       Shop::PurchaseManager::Instance().GiveItem(EShopMainCategory::Weapon, reward.Weapon->ItemId());
@@ -133,6 +132,7 @@ void GoldKeyView::Grant(const GoldKeyManager::RewardInfo& reward, const ChestIte
           SaturatingAdd(UserData::BossTicket(), GetRemoteConfigInt(RemoteConfig::KR_BOSSTICKET_AMOUNT)));
       break;
   }
+  User::Save();
 }
 
 Routine GoldKeyView::Co_ButtonDirecting() {

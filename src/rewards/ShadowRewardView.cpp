@@ -3,6 +3,7 @@
 #include "app/ads/WatchVideo.h"
 #include "app/audio/SoundManager.h"
 #include "app/localize/LocaleHelper.h"
+#include "app/save/User.h"
 #include "app/statics/RemoteConfig.h"
 #include "battle/flow/BlendOver.h"
 #include "battle/player/CharacterLooks.h"
@@ -120,6 +121,7 @@ void ShadowRewardView::OnClickGetIt() {
     Show(BTN_NextLevel, true);
     SoundManager::Shared()->PlaySfx("Reward");
     Common::EquipHelper::TryEquip(_info.ItemTypeEnum, _info.ItemId);
+    Korvel::Core::User::Save();  // Nothing else does before the next run.
   });
 }
 

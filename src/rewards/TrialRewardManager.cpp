@@ -31,9 +31,7 @@ constexpr std::string_view JNN_INDICE = "i";
 constexpr std::string_view JNN_KEY = "k";
 constexpr std::string_view JNN_VALUE = "v";
 
-void LogChoice(std::string_view line) {
-  Log::Info("{}", Korvel::Util::ColorExtensions::SkyBlue(fmt::format("[TrialRewardMgr.TryGetSelectedReward] {}", line)));
-}
+void LogChoice(std::string_view line) { Log::Info("{}", Korvel::Util::ColorExtensions::SkyBlue(line)); }
 
 void ShowInPlayersHands(int weaponId, Ingame::ShadowRewardSkinRoot& skinRoot) {
   if (User::Skin() == -1) User::SetSkin(GetRemoteConfigInt(RemoteConfig::STARTERPACK_SKIN));
@@ -69,15 +67,16 @@ std::optional<EShopMainCategory> TrialRewardManager::RewardStageCategory(int sta
 const ShopItem* TrialRewardManager::TryGetSelectedReward(int stage) {
   if (!IsRewardStage(stage)) return nullptr;
   if (_orders.empty()) {
-    LogChoice("보상순서 목록을 찾을 수 없습니다. stage: {stage}");
+    LogChoice("[TrialRewardMgr.TryGetSelectedReward] 보상순서 목록을 찾을 수 없습니다. stage: {stage}");
     return nullptr;
   }
   const ShopItem* item = Choose(stage);
   if (!item) {
-    LogChoice(fmt::format("선택된 아이템이 없습니다. stage: {0}", stage));
+    LogChoice(fmt::format("[TrialRewardMgr.TryGetSelectedReward] 선택된 아이템이 없습니다. stage: {0}", stage));
     return nullptr;
   }
-  LogChoice(fmt::format("선택된 아이템 {0},  stage: {1}", item->ItemName(), stage));
+  LogChoice(
+      fmt::format("[TrialRewardMgr.TryGetSelectedReward] 선택된 아이템 {0},  stage: {1}", item->ItemName(), stage));
   SaveSelectedOrderIndexWithStage();
   return item;
 }
@@ -89,8 +88,10 @@ const ShopItem* TrialRewardManager::Choose(int stage) {
     const TrialRewardOrder& row = *_orders[i];
     const ShopItem* item = ShopItem::GetShopItemWithItemId(row.MainCategoryEnum, row.item_id);
     if (!item) {
-      LogChoice(fmt::format("아이템을 찾을 수 없습니다. <color=#ffff00>category: {0},  itemId: {1}</color>",
-                            EnumName(row.MainCategoryEnum), row.item_id));
+      LogChoice(
+          fmt::format("[TrialRewardMgr.TryGetSelectedReward] 아이템을 찾을 수 없습니다. <color=#ffff00>category: {0},  "
+                      "itemId: {1}</color>",
+                      EnumName(row.MainCategoryEnum), row.item_id));
     } else if (!PurchaseManager::Instance().IsPurchasedItem(item)) {
       Remember({stage, i});
       SetLastOrderIndex(i + 1);
@@ -144,6 +145,7 @@ void TrialRewardManager::TryUnlockSelectedReward(int stage, const UnlockCallback
     if (!isRewarded) KorvelAssets::ToastMessage::Show(ExtensionMethod::Locale(LocaleKey::TOAST_FAIELD_LOAD_ADS));
     const bool isEquipped = isRewarded && purchases.IsPurchasedItem(item) &&
                             Common::EquipHelper::TryEquip(item->MainCategoryEnum, item->item_id);
+    if (isEquipped) User::Save();
     if (doneCallback) doneCallback(isRewarded, isEquipped);
   };
   if (item && item->CostTypeEnum == EShopCostType::ShadowReward) return purchases.TryBuyShadowReward(item, onPaid);

@@ -5,6 +5,7 @@
 #include "battle/player/CharacterLooks.h"
 #include "battle/player/Player.h"
 #include "engine/ui/Rect.h"
+#include "playtest/autoplay/Autoplayer.h"
 #include "rewards/ChestItemView.h"
 #include "rewards/ShadowRewardSkinRoot.h"
 #include "rewards/TrialRewardManager.h"
@@ -162,10 +163,10 @@ TEST_F(ScreensTest, ATrialWeaponIsShownInHandAndKeptAfterItsLastVideo) {
     }
     Hammer(game, "BTN_KeepIt");
     Hammer(game, "BTN_NextLevel");
-    EXPECT_EQ(User::Item(), 14);
     EXPECT_FALSE(TrialRewardManager::Instance().IsRewardCollected());
     EXPECT_FALSE(FindActive<ShadowRewardSkinRoot>());
   });
+  EXPECT_EQ(ReadSave("UserData")["item"].ToInt(), 14);
 }
 
 TEST_F(ScreensTest, APickupFromBeforeAFallOffersNothingOnceNoItemIsLeft) {
@@ -176,6 +177,80 @@ TEST_F(ScreensTest, APickupFromBeforeAFallOffersNothingOnceNoItemIsLeft) {
     EXPECT_FALSE(IsVisible("TrialRewardView"));
     EXPECT_TRUE(IsVisible("ResultView"));
   });
+}
+
+/// By pointer alone, on short stages with a key and the trial item in the hero's way.
+class JourneysTest : public ScreensTest {
+ protected:
+  JourneysTest() {
+    for (int stage = 1; stage <= 6; ++stage) {
+      AddContent(fmt::format("Prefabs/EnemyWave/Wave_{}.yaml", stage), R"(
+        from: Prefabs/Worlds/SkyCity
+        children:
+          - {from: Prefabs/Track/Road, scale: [1, 1, 100]}
+          - {at: Ending, position: [0, 0, 100]}
+          - {from: Prefabs/Items/GoldKey, position: [0, 0, 30]}
+          - {from: Prefabs/Items/Trial, position: [0, 0, 60]})");
+    }
+  }
+
+  static void PlayStages(Driver& game, int count) { Playtest::Autoplay(game, {.stages = count, .steers = false}); }
+  static void PlayUntil(Driver& game, std::string phase, bool watchesVideos = false) {
+    Playtest::Autoplay(game, {.untilPhase = std::move(phase), .steers = false, .watchesVideos = watchesVideos});
+  }
+};
+
+TEST_F(JourneysTest, TheThirdKeyOpensTheChests) {
+  PlayLoaded([](Driver& game) { PlayStages(game, 2); });
+  PlayLoaded([](Driver& game) {
+    EXPECT_EQ(Common::UserData::GoldenKey(), 2);
+    PlayUntil(game, "GOLD_KEY_REWARD");
+    EXPECT_EQ(LockedChests(), 9);
+    PlayUntil(game, "LOBBY", true);
+    EXPECT_EQ(Common::UserData::GoldenKey(), 0);
+    EXPECT_TRUE(Purchases().IsPurchasedItem(Weapon, 13));
+  });
+}
+
+TEST_F(JourneysTest, ASilhouetteFillsOverFourStagesAndIsTakenAndWorn) {
+  PlayLoaded([](Driver& game) { PlayStages(game, 3); });
+  EXPECT_EQ(ReadSave("shadow_reward")["rds"][0]["v"].ToInt(), 75);
+  PlayLoaded([](Driver& game) {
+    PlayUntil(game, "GOLD_KEY_REWARD");
+    const Playtest::AutoplayPlan noVideos;
+    Playtest::Autoplayer player{game, noVideos};
+    ASSERT_TRUE(game.WaitFor([&player] { return Playtest::PlayResult(player); }));
+    Hammer(game, "BTN_GetIt");
+    Hammer(game, "BTN_NextLevel");
+    game.Until("phase", "LOBBY");
+    EXPECT_EQ(User::RvImpressionCount(), 1);
+  });
+  EXPECT_EQ(ReadSave("shadow_reward")["rds"][0]["u"].ToText(), "1");
+  PlayLoaded([](Driver&) { EXPECT_THAT(ModelsUnder(*Battle().player), Contains("Samurai")); });
+}
+
+TEST_F(JourneysTest, WithoutVideosAFullSilhouetteLeadsThroughTheShopToTheNextStage) {
+  SeedJson("shadow_reward", R"({"rds": [{"i": 1, "v": 90, "m": 100}]})");
+  PlayLoaded([](Driver& game) {
+    PlayStages(game, 1);
+    EXPECT_EQ(User::Stage(), 2);
+    EXPECT_FALSE(Purchases().IsPurchasedItem(Skin, 16));
+  });
+}
+
+TEST_F(JourneysTest, ATrialSkinIsWornForTheRunAndForGoodOnlyAfterItsVideo) {
+  for (const bool keepsIt : {false, true}) {
+    SeedUser({{"stage", 3}});
+    PlayLoaded([keepsIt](Driver& game) {
+      PlayUntil(game, "ENDGAME");
+      EXPECT_THAT(ModelsUnder(*Battle().player), Contains("Robot"));
+      PlayUntil(game, "LOBBY", keepsIt);
+    });
+    PlayLoaded([keepsIt](Driver&) {
+      EXPECT_EQ(Purchases().IsPurchasedItem(Skin, 13), keepsIt);
+      EXPECT_THAT(ModelsUnder(*Battle().player), Contains(keepsIt ? "Robot" : "Rookie"));
+    });
+  }
 }
 
 TEST_F(ScreensTest, TextsFitInEveryLanguage) {
