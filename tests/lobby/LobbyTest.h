@@ -41,7 +41,7 @@ class LobbyTest : public GameTest {
     return widget ? widget->text : "(not visible)";
   }
 
-  static int Coins(const Driver& game) { return game.State()["coins"].ToInt(); }
+  static int Coins(const Driver& game) { return game.State()["coins"].Int(); }
 
   /// Whether a touch on the hero starts the run.
   static bool StartsRun(Driver& game) {
