@@ -101,7 +101,6 @@ class MiddleView final : public MiddleView_Base {
  private:
   void OnCreate() override;
   void OnEnable() override;
-  void OnPause(bool isPaused) override;
 
   // The menu and the wheel: MiddleView.cpp.
   void LocalizeCaptions();

@@ -43,12 +43,9 @@ void MiddleView::OnCreate() { _prevGetCoinPos = CLS_GetCoin.RTF_Self->AnchoredPo
 
 void MiddleView::OnEnable() {
   if (!IsTimeRewardOffered()) return ShowTimeRewardButton(false);
+  TimeRewardPauseWatch::Shared();
   InitTimeReward();
   StartRoutine(Co_IsNextDay());
-}
-
-void MiddleView::OnPause(bool isPaused) {
-  if (!isPaused && IsTimeRewardOffered()) TimeReward::RefreshSavedTime();
 }
 
 void MiddleView::OnRewardButton(Button& button) {

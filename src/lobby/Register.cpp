@@ -22,6 +22,7 @@
 #include "lobby/ReviveView.h"
 #include "lobby/ReviveWaitView.h"
 #include "lobby/SkipThisLevelView.h"
+#include "lobby/TimeRewardHelper.h"
 #include "lobby/TopView.h"
 #include "lobby/lab/LabScenes.h"
 #include "lobby/lab/VexaGameManager.h"
@@ -42,6 +43,7 @@ void RegisterLobby() {
   Register<Options::UI::OptionsView>();
   Register<PopupManager>();
   Register<ProgressBar>();
+  Register<Lobby::TimeRewardPauseWatch>();
   Register<TopView>();
 
   Register<ChatingView>();

@@ -98,4 +98,9 @@ void TimeReward::TryEarnTimeReward2X(int coin, const std::function<void(bool)>& 
   });
 }
 
+void TimeRewardPauseWatch::OnPause(bool isPaused) {
+  if (isPaused) return TimeReward::RefreshLeftTime();
+  TimeReward::RefreshSavedTime();
+}
+
 }  // namespace Quorbit::Lobby

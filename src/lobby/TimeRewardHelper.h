@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "foundation/singleton/MonoSingleton.h"
+
 namespace Quorbit::Lobby {
 
 struct TimeRewardHelper {
@@ -35,6 +37,12 @@ struct TimeRewardHelper {
     /// Shows the video, pays twice `coin`, and reports whether it did.
     static void TryEarnTimeReward2X(int coin, const std::function<void(bool)>& doneCallback);
   };
+};
+
+/// Keeps the time for which the app is paused off the count-down, in whatever scene and phase the pause comes.
+class TimeRewardPauseWatch final : public MonoSingleton<TimeRewardPauseWatch> {
+ private:
+  void OnPause(bool isPaused) override;
 };
 
 }  // namespace Quorbit::Lobby

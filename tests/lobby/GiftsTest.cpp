@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "app/save/UserData.h"
+#include "battle/flow/BattleManager.h"
 #include "lobby/LobbyTest.h"
 #include "lobby/OfflineRewardView.h"
 #include "lobby/TimeRewardHelper.h"
@@ -97,7 +98,7 @@ TEST_F(TimeReward, ComesSoManyTimesADay) {
   });
 }
 
-TEST_F(TimeReward, StandsStillInTheBackground) {
+TEST_F(TimeReward, RunsInTheLobbyAndInARunButNotInTheBackground) {
   SeedPrefs({{"aceh_trlt", 3730}});
   InLobby([](Driver& game) {
     const float before = SecondsLeft();
@@ -105,6 +106,15 @@ TEST_F(TimeReward, StandsStillInTheBackground) {
     game.Wait(2);
     EXPECT_NEAR(SecondsLeft(), before - 2, 0.2);
     EXPECT_EQ(TextOf("TMP_LeftTime").substr(0, 4), "62:0");
+
+    EXPECT_TRUE(StartsRun(game));
+    game.Wait(1);
+    game.Pause(600);
+    game.Wait(1);
+    Quorbit::Battle().RestartBattle();
+    game.Until("widget", "TMP_LeftTime");
+    game.Wait(0.1);
+    EXPECT_NEAR(SecondsLeft(), before - 4.5, 0.5);
   });
 }
 

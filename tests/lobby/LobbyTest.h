@@ -12,6 +12,13 @@ class LobbyTest : public GameTest {
   /// Long enough for a video to be watched, closed and answered.
   static constexpr double VIDEO_SECONDS = 5;
 
+  /// Every stage has the first one's track: what lies ahead of the hero is no concern of the lobby.
+  LobbyTest() {
+    for (int wave = 2; wave <= 20; ++wave) {
+      AddContent("Prefabs/EnemyWave/Wave_" + std::to_string(wave) + ".yaml", "from: Prefabs/EnemyWave/Wave_1");
+    }
+  }
+
   void SeedPlayer(int stage, int coins = 0) { SeedUser({{"stage", stage}, {"coin", coins}, {"no_ads", true}}); }
 
   /// One launch, from the moment the lobby has settled.
