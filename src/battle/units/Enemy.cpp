@@ -85,6 +85,8 @@ bool Enemy::Die() {
   dieFlyingX = Random::Shared().Range(-FLY_SCATTER, FLY_SCATTER) + beside * FLY_SIDE_SPEED;
   dieFlyingStartY = position.y;
   if (_strongFx) _strongFx->SetVisibleFxWithLevel(false);
+  Show(_strongFx_NoFancy, false);
+  SetVisibleShadow(false);
   Battle().EnemyDead(*this);
   return true;
 }
