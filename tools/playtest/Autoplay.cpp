@@ -18,10 +18,9 @@ namespace {
 
 /// In the order in which they are asked: what lies in front comes first.
 constexpr bool (*HANDLERS[])(Autoplayer&) = {
-    PlayBonusPopup, PlayFallOffers, PlayResult, PlayShop,
+    PlayBonusPopup, PlayFallOffers, PlayResult,
 
-    PlayLobby,
-    PlayRewards,
+    PlayLobby,      PlayRewards,
 
     PlayRun,
 };
@@ -79,8 +78,9 @@ Node Autoplay(Driver& driver, const AutoplayPlan& plan) {
   Autoplayer player{driver, plan};
   try {
     for (referee.Watch();;) {
-      const bool canPlay = Korvel::Core::Loader::IsDone() && BattleManager::Exists();
-      if (!canPlay || std::ranges::none_of(HANDLERS, [&player](auto play) { return play(player); })) driver.Step();
+      const bool isInGame = Korvel::Core::Loader::IsDone() && BattleManager::Exists();
+      const auto plays = [&player](auto handler) { return handler(player); };
+      if (isInGame ? std::ranges::none_of(HANDLERS, plays) : !PlayShop(player)) driver.Step();
     }
   } catch (const PlanIsDone&) {
     return referee.Runs();

@@ -22,12 +22,8 @@ bool PlayTrialOffer(Autoplayer& player) {
 
 bool PlaySilhouette(Autoplayer& player) {
   if (player.plan.watchesVideos && player.TryTap("ShadowRewardView/Window/BTN_GetIt")) return true;
-  if (player.TryTapOffer("BTN_MorePercent", "ShadowRewardView/Window/BTN_NextLevel")) return true;
-  if (!player.TryTap("ShadowRewardView/Window/BTN_NoThanks")) return false;
-
-  // Turning down a full silhouette leads through the shop.
-  while (!player.TryTap("BTN_Exit")) player.driver.Step();
-  return true;
+  return player.TryTapOffer("BTN_MorePercent", "ShadowRewardView/Window/BTN_NextLevel") ||
+         player.TryTap("ShadowRewardView/Window/BTN_NoThanks");
 }
 
 }  // namespace
