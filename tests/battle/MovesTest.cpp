@@ -56,6 +56,15 @@ TEST_P(RunAtFrameRateTest, EachMoveCarriesTheHeroOverItsGap) {
   }
 }
 
+TEST_F(RunTest, ARestingFingerDoesNotStopTheRollBackFromAWall) {
+  Lay({Road(0, 300), Place("Track/WallRideR", -2.4f, 40)});
+  PlayRun([](Driver& game) {
+    game.Press({270, 400});
+    RunTo(game, 120);
+    EXPECT_NEAR(HeroPosition().x, 0.5f, 0.3f);
+  });
+}
+
 TEST_P(RunAtFrameRateTest, AJumpEndsOnALedgeOfAnyHeight) {
   std::vector<std::string> steps{Road(0, 43)};
   std::vector<Vec2> ledges;  // z and y

@@ -49,6 +49,7 @@ void AI_JumpPad_Ilsum::Launch(Player& player) {
 void AI_JumpPad_FinishLine::Launch(Player& player) {
   player.Jump_FinishLine();
   PlayJumpSound();
+  FollowWithCamera("Action_LongJump");
 }
 
 void AI_JumpPad_Axe::Launch(Player& player) { player.StartAxeAnim(); }

@@ -121,8 +121,11 @@ void Player::StartRun() {
 void Player::PhaseUpdate() {
   if (_phase == NONE) return;
   const float deltaTime = TimeManager::deltaTime();
-  if (_phase == WALL_RIDING_R_EXIT) _targetPosition.x -= WALL_EXIT_DRIFT * deltaTime;
-  if (_phase == WALL_RIDING_L_EXIT) _targetPosition.x += WALL_EXIT_DRIFT * deltaTime;
+  if (_phase == WALL_RIDING_R_EXIT || _phase == WALL_RIDING_L_EXIT) {
+    const float drift = (_phase == WALL_RIDING_L_EXIT ? WALL_EXIT_DRIFT : -WALL_EXIT_DRIFT) * deltaTime;
+    _targetPosition.x += drift;
+    dragStartPosX_Player += drift;  // Or a finger that rests on the screen would hold it out over the edge.
+  }
   if (isDead()) return;
 
   if (const BattleManager& battle = Battle(); battle.IsRunningPhase()) {

@@ -40,6 +40,7 @@ void BossEnemy::SetSkin(const BattleBossSkin& skin) {
 
 bool BossEnemy::Die() {
   if (!Enemy::Die()) return false;
+  SetVisibleShadow(false);
   if (_skin) {
     _skin->Ragdollify();
     _skin->ChangeToDeadMaterial();
