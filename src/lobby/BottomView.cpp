@@ -68,13 +68,20 @@ const Ledger& LedgerOf(Kind kind) {
 
 }  // namespace
 
-void BottomView_Base::UpgradeCard::Describe(Fields<UpgradeCard>& field) {
-  ENGINE_FIELDS(field, BTN_Self, IMG_Self, IMG_GemIcon, CLS_Coin, CLS_Ad, CLS_Nomoney, CLS_Complete, RTF_Align,
-                TMP_Title, TMP_Value, TMP_Cost);
+void BottomView_Base::Describe(Fields<BottomView_Base>& field) {
+  ENGINE_FIELDS(field, BTN_StartLevel, CLS_StartLevelCoin, CLS_StartLevelAd, CLS_StartLevelNomoney, CLS_StartLevelComplete, RTF_StartLevelAlign, IMG_StartGemIcon, TMP_StartLevelTitle, TMP_StartLevel, TMP_StartLevelCost);
+  ENGINE_FIELDS(field, BTN_OfflineReward, CLS_OfflineRewardCoin, CLS_OfflineRewardAd, CLS_OfflineRewardNomoney, CLS_OfflineRewardComplete, RTF_OfflineRewardAlign, IMG_OfflineGemIcon, TMP_OfflineRewardTitle, TMP_OfflineReward, TMP_OfflineRewardCost);
+  ENGINE_FIELDS(field, BTN_BossCritical, CLS_BossCriticalCoin, CLS_BossCriticalAd, CLS_BossCriticalNomoney, CLS_BossCriticalComplete, RTF_BossCriticalAlign, IMG_BossCriticalGemIcon, TMP_BossCriticalTitle, TMP_BossCriticalProbability, TMP_BossCriticalCost);
 }
 
-void BottomView_Base::Describe(Fields<BottomView_Base>& field) {
-  ENGINE_FIELDS(field, BTN_StartLevel, BTN_OfflineReward, BTN_BossCritical);
+BottomView_Base::UpgradeCard BottomView_Base::CardOf(Kind kind) const {
+  if (kind == Kind::level) {
+    return {*BTN_StartLevel, CLS_StartLevelCoin, CLS_StartLevelAd, CLS_StartLevelNomoney, CLS_StartLevelComplete, *RTF_StartLevelAlign, *IMG_StartGemIcon, *TMP_StartLevelTitle, *TMP_StartLevel, *TMP_StartLevelCost};
+  }
+  if (kind == Kind::offline) {
+    return {*BTN_OfflineReward, CLS_OfflineRewardCoin, CLS_OfflineRewardAd, CLS_OfflineRewardNomoney, CLS_OfflineRewardComplete, *RTF_OfflineRewardAlign, *IMG_OfflineGemIcon, *TMP_OfflineRewardTitle, *TMP_OfflineReward, *TMP_OfflineRewardCost};
+  }
+  return {*BTN_BossCritical, CLS_BossCriticalCoin, CLS_BossCriticalAd, CLS_BossCriticalNomoney, CLS_BossCriticalComplete, *RTF_BossCriticalAlign, *IMG_BossCriticalGemIcon, *TMP_BossCriticalTitle, *TMP_BossCriticalProbability, *TMP_BossCriticalCost};
 }
 
 void BottomView::Describe(Fields<BottomView>& field) {
@@ -100,12 +107,12 @@ std::string BottomView::GetCostString(int64_t cost) {
 void BottomView::Init() {
   if (Player* player = Battle().player) player->SetLevel(UserData::UpgradeStartLevel());
   if (User::Stage() < GetRemoteConfigInt(RemoteConfig::UPGRADE_OPEN_STAGE)) return HideButtons();
-  for (const Kind kind : KINDS) LocaleHelper::Localize(CardOf(kind).TMP_Title, LedgerOf(kind).titleKey);
+  for (const Kind kind : KINDS) LocaleHelper::Localize(&CardOf(kind).title, LedgerOf(kind).titleKey);
   ReadyUpgradeSystem();
 }
 
 void BottomView::HideButtons() {
-  for (const Kind kind : KINDS) Show(CardOf(kind).BTN_Self, false);
+  for (const Kind kind : KINDS) Show(&CardOf(kind).button, false);
 }
 
 void BottomView::ReadyUpgradeSystem() {
@@ -139,10 +146,6 @@ void BottomView::OnEnable() {
 void BottomView::OnDisable() {
   User::OnChangedCoinEvent().Remove(*this);
   _upgradeCounter = 0;
-}
-
-const BottomView::UpgradeCard& BottomView::CardOf(Kind kind) const {
-  return kind == Kind::level ? BTN_StartLevel : kind == Kind::offline ? BTN_OfflineReward : BTN_BossCritical;
 }
 
 Object& BottomView::EffectOf(Kind kind) const {
@@ -183,28 +186,28 @@ void BottomView::CheckButtons(int /*coin*/) {
 }
 
 void BottomView::CheckButton(Kind kind) {
-  const UpgradeCard& card = CardOf(kind);
+  const UpgradeCard card = CardOf(kind);
   const State state = StateOf(kind);
   const auto showIn = [&](State shownIn, const SubPanel& panel, const std::shared_ptr<Texture>& background) {
     Show(panel.GO_Self, state == shownIn);
-    if (state == shownIn) card.IMG_Self->SetPicture(background);
+    if (state == shownIn) card.button.Owner().Get<Image>()->SetPicture(background);
   };
-  showIn(State::Coin, card.CLS_Coin, _normalBackground);
-  showIn(State::Ad, card.CLS_Ad, _adBackground);
-  showIn(State::Nomoney, card.CLS_Nomoney, _noMoneyBackground);
-  showIn(State::Complete, card.CLS_Complete, _completeBackground);
+  showIn(State::Coin, card.coin, _normalBackground);
+  showIn(State::Ad, card.ad, _adBackground);
+  showIn(State::Nomoney, card.nomoney, _noMoneyBackground);
+  showIn(State::Complete, card.complete, _completeBackground);
 
   const bool isComplete = state == State::Complete;
-  card.IMG_GemIcon->SetPicture(state == State::Coin ? _GemIcon : _offGemIcon);
-  card.TMP_Value->SetText(ValueText(kind, isComplete));
-  card.TMP_Cost->SetText(isComplete ? "MAX" : GetCostString(GetStringCost(LedgerOf(kind).Level())));
-  Show(card.RTF_Align, state != State::Ad);
-  Layout::Rebuild(card.RTF_Align->Owner());
+  card.coinIcon.SetPicture(state == State::Coin ? _GemIcon : _offGemIcon);
+  card.value.SetText(ValueText(kind, isComplete));
+  card.price.SetText(isComplete ? "MAX" : GetCostString(GetStringCost(LedgerOf(kind).Level())));
+  Show(&card.priceRow, state != State::Ad);
+  Layout::Rebuild(card.priceRow.Owner());
 }
 
 void BottomView::OnButtonEvent(Button& button) {
   for (const Kind kind : KINDS) {
-    if (&button != CardOf(kind).BTN_Self) continue;
+    if (&button != &CardOf(kind).button) continue;
     const State state = StateOf(kind);
     if (state == State::Coin) return Buy(kind);
     if (state == State::Ad) return WatchFor(kind);
@@ -236,7 +239,7 @@ void BottomView::LevelUp(Kind kind, bool fromAds) {
   PlaySfx(_upgradeSoundClip);
   EffectOf(kind).SetActive(false);
   EffectOf(kind).SetActive(true);
-  if (Animator* card = CardOf(kind).BTN_Self->Owner().Get<Animator>()) card->SetTrigger("Upgraded");
+  if (Animator* card = CardOf(kind).button.Owner().Get<Animator>()) card->SetTrigger("Upgraded");
 
   if (kind == Kind::level) {
     if (Player* player = Battle().player) {

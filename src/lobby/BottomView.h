@@ -18,19 +18,28 @@ class BottomView_Base : public Korvel::UIv2::UIBase {
  public:
   /// The widgets of one upgrade. It shows one of its four state panels at a time.
   struct UpgradeCard {
-    static void Describe(Engine::Fields<UpgradeCard>& field);
-
-    Engine::Ref<Engine::Button> BTN_Self;
-    Engine::Ref<Engine::Image> IMG_Self, IMG_GemIcon;
-    SubPanel CLS_Coin, CLS_Ad, CLS_Nomoney, CLS_Complete;
-    Engine::Ref<Engine::Rect> RTF_Align;  // The coin and the price.
-    Engine::Ref<Engine::Text> TMP_Title, TMP_Value, TMP_Cost;
+    Engine::Button& button;
+    const SubPanel &coin, &ad, &nomoney, &complete;
+    Engine::Rect& priceRow;
+    Engine::Image& coinIcon;
+    Engine::Text &title, &value, &price;
   };
+  using Kind = KorvelAssets::Common::AdsHelper::EUpgradeType;
 
   static void Describe(Engine::Fields<BottomView_Base>& field);
 
  protected:
-  UpgradeCard BTN_StartLevel, BTN_OfflineReward, BTN_BossCritical;
+  UpgradeCard CardOf(Kind kind) const;
+
+  Engine::Ref<Engine::Button> BTN_StartLevel, BTN_OfflineReward, BTN_BossCritical;
+  SubPanel CLS_StartLevelCoin, CLS_StartLevelAd, CLS_StartLevelNomoney, CLS_StartLevelComplete;
+  SubPanel CLS_OfflineRewardCoin, CLS_OfflineRewardAd, CLS_OfflineRewardNomoney, CLS_OfflineRewardComplete;
+  SubPanel CLS_BossCriticalCoin, CLS_BossCriticalAd, CLS_BossCriticalNomoney, CLS_BossCriticalComplete;
+  Engine::Ref<Engine::Rect> RTF_StartLevelAlign, RTF_OfflineRewardAlign, RTF_BossCriticalAlign;
+  Engine::Ref<Engine::Image> IMG_StartGemIcon, IMG_OfflineGemIcon, IMG_BossCriticalGemIcon;
+  Engine::Ref<Engine::Text> TMP_StartLevelTitle, TMP_StartLevel, TMP_StartLevelCost;
+  Engine::Ref<Engine::Text> TMP_OfflineRewardTitle, TMP_OfflineReward, TMP_OfflineRewardCost;
+  Engine::Ref<Engine::Text> TMP_BossCriticalTitle, TMP_BossCriticalProbability, TMP_BossCriticalCost;
 };
 
 /// Sells the three lasting upgrades for coins or, to a player who is short of them, each once a stage for a video.
@@ -47,7 +56,6 @@ class BottomView final : public BottomView_Base {
   void OnButtonEvent(Engine::Button& button) override;
 
  private:
-  using Kind = KorvelAssets::Common::AdsHelper::EUpgradeType;
   enum class State { Coin, Ad, Nomoney, Complete };
 
   void OnEnable() override;
@@ -56,7 +64,6 @@ class BottomView final : public BottomView_Base {
   void HideButtons();
   void ReadyUpgradeSystem();
   void LevelUpEffectSet();
-  const UpgradeCard& CardOf(Kind kind) const;
   Engine::Object& EffectOf(Kind kind) const;
 
   const Korvel::Statics::Upgrade* GetUpgradeData(int level) const;

@@ -128,15 +128,15 @@ void MiddleView::LocalizeCaptions() {
 
 /// False when there is no wheel to spin.
 bool MiddleView::InitColors() {
-  const auto fail = [](std::string_view reason) {
-    Log::Error("[LobbyUI.MiddleView.InitColors] {}", reason);
+  const auto fail = [](std::string_view line) {
+    Log::Error("{}", line);
     return false;
   };
   const auto& pieces = CLS_ChangeColor.LIST_IMG_ColorPiece;
-  if (pieces.empty()) return fail("UI 에 color 를 표현할 이미지가 존재하지 않습니다.");
+  if (pieces.empty()) return fail("[LobbyUI.MiddleView.InitColors] UI 에 color 를 표현할 이미지가 존재하지 않습니다.");
   _colorStaticDatas = DataBase::GetValues<CharacterColor>();
-  if (_colorStaticDatas.empty()) return fail("캐릭터 컬러 스태틱 정보가 존재하지 않습니다.");
-  if (_colorStaticDatas.size() != pieces.size()) return fail("스태틱 정보와 UI 의 개수가 서로 다릅니다.");
+  if (_colorStaticDatas.empty()) return fail("[LobbyUI.MiddleView.InitColors] 캐릭터 컬러 스태틱 정보가 존재하지 않습니다.");
+  if (_colorStaticDatas.size() != pieces.size()) return fail("[LobbyUI.MiddleView.InitColors] 스태틱 정보와 UI 의 개수가 서로 다릅니다.");
 
   const CharacterColorSettings* settings = CharacterColorSettings::Instance();
   for (int i = 0; i < std::ssize(pieces); ++i) {

@@ -44,11 +44,12 @@ class OfflineRewardView final : public OfflineRewardView_Base {
   void SetOfflineRewardAmount(int amount);
   void Show(std::function<void()> onHide);
   void Hide();
+  /// The dim and the window, on a view that is active.
+  void SetIsVisible(bool value);
 
   void OnButtonEvent(Engine::Button& button) override;
 
  private:
-  void SetIsVisible(bool value);
   Engine::Routine CO_ShowNormalRewardButton(float delay);
   Engine::Routine CO_WaitForLoaderEnd();
   void Claim(float multiplier);

@@ -111,7 +111,7 @@ TEST_F(Menus, TheUpgradesStillFollowTheBalanceAfterTheLobbyWasHidden) {
     Lobby().SetVisibleLobbyUI(false);
     Lobby().SetVisibleLobbyUI(true);
     Watch(game, "CLS_GetCoin");
-    EXPECT_EQ(TextOf("BTN_StartLevel/Strip/RTF_Align/TMP_Cost"), "80");
+    EXPECT_EQ(TextOf("TMP_StartLevelCost"), "80");
   });
 }
 

@@ -37,9 +37,9 @@ TEST_F(Upgrades, WhatIsBoughtIsThereAfterARestart) {
   InLobby([](Driver& game) {
     EXPECT_EQ(Coins(game), 0);
     EXPECT_EQ(game.State()["level"].ToInt(), 3);
-    EXPECT_EQ(TextOf("BTN_StartLevel/TMP_Value"), "等级.3");
-    EXPECT_EQ(TextOf("BTN_OfflineReward/TMP_Value"), "10");
-    EXPECT_EQ(TextOf("BTN_BossCritical/TMP_Value"), "1%");
+    EXPECT_EQ(TextOf("TMP_StartLevel"), "等级.3");
+    EXPECT_EQ(TextOf("TMP_OfflineReward"), "10");
+    EXPECT_EQ(TextOf("TMP_BossCriticalProbability"), "1%");
   });
 }
 
@@ -52,14 +52,14 @@ TEST_F(Upgrades, APlayerWhoIsShortGetsOneVideoForEachInAStage) {
 
     Watch(game, "BTN_OfflineReward", Ads::skip);
     Watch(game, "BTN_OfflineReward");
-    EXPECT_EQ(TextOf("BTN_OfflineReward/TMP_Value"), "5");
+    EXPECT_EQ(TextOf("TMP_OfflineReward"), "5");
 
-    EXPECT_FALSE(IsVisible("BTN_OfflineReward/Strip/CLS_Ad"));
-    EXPECT_TRUE(IsVisible("BTN_BossCritical/Strip/CLS_Ad"));
+    EXPECT_FALSE(IsVisible("CLS_OfflineRewardAd"));
+    EXPECT_TRUE(IsVisible("CLS_BossCriticalAd"));
     EXPECT_EQ(Coins(game), 79);
   });
   SeedPlayer(3, 79);
-  InLobby([](Driver&) { EXPECT_TRUE(IsVisible("BTN_StartLevel/Strip/CLS_Ad")); });
+  InLobby([](Driver&) { EXPECT_TRUE(IsVisible("CLS_StartLevelAd")); });
 }
 
 TEST_F(Upgrades, NothingIsSoldPastTheCap) {
@@ -68,13 +68,13 @@ TEST_F(Upgrades, NothingIsSoldPastTheCap) {
   InLobby([](Driver& game) {
     game.Tap("BTN_BossCritical");
     const int coins = Coins(game);
-    for (const std::string card : {"BTN_StartLevel", "BTN_OfflineReward", "BTN_BossCritical"}) {
-      game.Tap(card);
-      EXPECT_EQ(TextOf(card + "/Strip/RTF_Align/TMP_Cost"), "MAX");
+    for (const std::string upgrade : {"StartLevel", "OfflineReward", "BossCritical"}) {
+      game.Tap("BTN_" + upgrade);
+      EXPECT_EQ(TextOf("TMP_" + upgrade + "Cost"), "MAX");
     }
     EXPECT_EQ(Coins(game), coins);
-    EXPECT_EQ(TextOf("BTN_StartLevel/TMP_Value"), "等级5000");
-    EXPECT_EQ(TextOf("BTN_BossCritical/TMP_Value"), "50%");
+    EXPECT_EQ(TextOf("TMP_StartLevel"), "等级5000");
+    EXPECT_EQ(TextOf("TMP_BossCriticalProbability"), "50%");
   });
 }
 

@@ -17,14 +17,14 @@ namespace {
 
 /// An upgrade, and the share of all coins that goes to it. What is left over is kept for the shop.
 struct Budget {
-  const char* button;
+  const char* name;
   int (*Level)();
   double share;
 };
 
-constexpr Budget BUDGETS[] = {{"BTN_StartLevel", UserData::UpgradeStartLevel, 0.6},
-                              {"BTN_OfflineReward", UserData::UpgradeOfflineReward, 0.05},
-                              {"BTN_BossCritical", UserData::UpgradeBossCrtical, 0.1}};
+constexpr Budget BUDGETS[] = {{"StartLevel", UserData::UpgradeStartLevel, 0.6},
+                              {"OfflineReward", UserData::UpgradeOfflineReward, 0.05},
+                              {"BossCritical", UserData::UpgradeBossCrtical, 0.1}};
 
 double CostToReach(int level) {
   double cost = 0;
@@ -41,10 +41,10 @@ bool BuyUpgrade(Autoplayer& player) {
   for (const Budget& budget : BUDGETS) {
     const double costSoFar = CostToReach(budget.Level()), costAfter = CostToReach(budget.Level() + 1);
     const bool isDue = costAfter <= budget.share * wealth && costAfter - costSoFar <= User::Coin();
-    const auto price = FindWidget(fmt::format("{}/Strip/RTF_Align/TMP_Cost", budget.button));
+    const auto price = FindWidget(fmt::format("TMP_{}Cost", budget.name));
     const bool isMaxed = price && price->text == "MAX";
-    const bool isFree = player.plan.watchesVideos && IsVisible(fmt::format("{}/Strip/CLS_Ad", budget.button));
-    if ((isFree || (isDue && !isMaxed)) && player.TryTap(budget.button)) return true;
+    const bool isFree = player.plan.watchesVideos && IsVisible(fmt::format("CLS_{}Ad", budget.name));
+    if ((isFree || (isDue && !isMaxed)) && player.TryTap(fmt::format("BTN_{}", budget.name))) return true;
   }
   return false;
 }
