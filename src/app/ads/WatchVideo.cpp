@@ -11,13 +11,16 @@ using KorvelAssets::Loading::SimpleLoading;
 
 namespace Quorbit {
 
+void ShowAdFailToast() {
+  KorvelAssets::ToastMessage::Show(Korvel::Statics::ExtensionMethod::Locale(LocaleKey::TOAST_FAIELD_LOAD_ADS));
+}
+
 void WatchVideo(const Engine::Entity& owner, const std::function<void(const VideoAnswer&)>& placement,
                 VideoAnswer onDone) {
   SimpleLoading::Instance().ShowPartOfScreen();
   placement([owner = Engine::AnyRef(&owner), onDone = std::move(onDone)](bool isRewarded) {
     SimpleLoading::Instance().HidePartOfScreen();
-    if (!isRewarded)
-      KorvelAssets::ToastMessage::Show(Korvel::Statics::ExtensionMethod::Locale(LocaleKey::TOAST_FAIELD_LOAD_ADS));
+    if (!isRewarded) ShowAdFailToast();
     if (owner) onDone(isRewarded);
   });
 }
