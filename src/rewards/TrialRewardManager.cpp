@@ -1,6 +1,6 @@
 #include "rewards/TrialRewardManager.h"
 
-#include "app/localize/Locale.h"
+#include "app/ads/WatchVideo.h"
 #include "app/save/FileSaveUtil.h"
 #include "app/save/User.h"
 #include "app/statics/ItemRows.h"
@@ -10,7 +10,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Prefs.h"
-#include "foundation/ui/ToastMessage.h"
 #include "foundation/util/ColorExtensions.h"
 #include "rewards/ShadowRewardManager.h"
 #include "rewards/ShadowRewardSkinRoot.h"
@@ -142,7 +141,7 @@ void TrialRewardManager::TryUnlockSelectedReward(int stage, const UnlockCallback
   const ShopItem* item = TryGetSelectedReward(stage);
   PurchaseManager& purchases = PurchaseManager::Instance();
   const auto onPaid = [item, &purchases, doneCallback](bool isRewarded) {
-    if (!isRewarded) KorvelAssets::ToastMessage::Show(ExtensionMethod::Locale(LocaleKey::TOAST_FAIELD_LOAD_ADS));
+    if (!isRewarded) ShowAdFailToast();
     const bool isEquipped = isRewarded && purchases.IsPurchasedItem(item) &&
                             Common::EquipHelper::TryEquip(item->MainCategoryEnum, item->item_id);
     if (isEquipped) User::Save();

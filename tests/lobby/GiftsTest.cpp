@@ -77,7 +77,7 @@ TEST_F(TimeReward, ComesSoManyTimesADay) {
     game.Tap("CLS_TimeRerward");
     EXPECT_TRUE(IsVisible("CLS_TimeRewardPopupWait"));
     game.Until("widget", "BTN_Claim", 13);
-    Hammer(game, "BTN_Claim");
+    game.Tap("BTN_Claim");
     EXPECT_EQ(Coins(game), COINS);
 
     game.Wait(11);

@@ -40,7 +40,7 @@ class LobbyTest : public GameTest {
   static void Hammer(Driver& game, std::string_view button) {
     const auto widget = Playtest::FindWidget(button);
     ASSERT_TRUE(widget) << button;
-    for (int taps = 0; taps < 3 && (taps == 0 || Playtest::FindWidget(button)); ++taps) game.TapAt(widget->Center());
+    for (int taps = 0; taps < 3; ++taps) game.TapAt(widget->Center());
   }
 
   static std::string TextOf(std::string_view name) {
