@@ -43,7 +43,8 @@ void AI_Elite_Throw::hitEvent(int) {
     piece->SetKinematic(false);
     piece->AddImpulse(KICK_IMPULSE);
   }
-  hostUnit->Die();  // The blow has killed it already, so its death, and its reward, count twice.
+  hostUnit->Die();                // The blow has killed it already, so its death, and its reward, count twice.
+  hostUnit->isDieFlying = false;  // Its pieces do the flying. Felled by a skill, it flies off like any other.
   if (hostUnit->animator) hostUnit->animator->SetEnabled(false);
   if (_hipRigid) _hipRigid->AddImpulse(KICK_IMPULSE);
   Show(_hpGuageUI, false);
