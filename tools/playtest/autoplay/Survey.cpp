@@ -23,7 +23,7 @@ namespace Playtest {
 namespace {
 
 constexpr float COIN = 0.2f, RARE_PICKUP = 15, PAD = 6, SKILL_PAD = 20, PORTAL = 60, WAY_OUT = 500;
-constexpr float PUSHED = -3, HURT = -30, DEADLY = -400;
+constexpr float PUSHED = -25, HURT = -30, DEADLY = -400;
 
 constexpr float SLOWEST_RUN = 15;
 /// A sliding enemy turns round, so its course is trusted for only this many seconds.
