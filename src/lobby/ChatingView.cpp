@@ -46,7 +46,8 @@ void DisableAds() {
 }  // namespace
 
 void ChatingView_Base::Box::Describe(Fields<Box>& field) {
-  ENGINE_FIELDS(field, GO_Self, RTF_Self, BTN_Close, BTN_BgToBlack, BTN_BgToGreen, BTN_GetHugeCoin, BTN_DisableAds,
+  field.Base<SubPanel>();
+  ENGINE_FIELDS(field, BTN_Close, BTN_BgToBlack, BTN_BgToGreen, BTN_GetHugeCoin, BTN_DisableAds,
                 BTN_GotoStage, BTN_ChangeOfflineMinute, TDD_CharacterSkin, TIF_Stage, TIF_OfflineMinute);
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle/Forward.h"
 #include "foundation/ui/UIBase.h"
+#include "lobby/SubPanel.h"
 
 namespace Engine {
 class Dropdown;
@@ -15,11 +16,9 @@ namespace Quorbit::Lobby::UI {
 
 class ChatingView_Base : public Korvel::UIv2::UIBase {
  public:
-  struct Box {
+  struct Box : SubPanel {
     static void Describe(Engine::Fields<Box>& field);
 
-    Engine::Ref<Engine::Object> GO_Self;
-    Engine::Ref<Engine::Rect> RTF_Self;
     Engine::Ref<Engine::Button> BTN_Close, BTN_BgToBlack, BTN_BgToGreen, BTN_GetHugeCoin, BTN_DisableAds;
     Engine::Ref<Engine::Button> BTN_GotoStage, BTN_ChangeOfflineMinute;
     Engine::Ref<Engine::Dropdown> TDD_CharacterSkin;

@@ -2,9 +2,7 @@
 
 #include "app/localize/LocaleHelper.h"
 #include "engine/core/Fields.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 
 using Korvel::Localize::LocaleHelper;
@@ -12,7 +10,8 @@ using Korvel::Localize::LocaleHelper;
 namespace Quorbit::Lobby::UI {
 
 void FallOfferPopup::Describe(Engine::Fields<FallOfferPopup>& field) {
-  ENGINE_FIELDS(field, GO_Self, RTF_Self, BTN_SkipAD, BTN_NoThanks, TMP_Title, TMP_SkipAD, TMP_NoThanks);
+  field.Base<SubPanel>();
+  ENGINE_FIELDS(field, BTN_SkipAD, BTN_NoThanks, TMP_Title, TMP_SkipAD, TMP_NoThanks);
 }
 
 void FallOfferPopup::Localize(std::string_view title, std::string_view accept, std::string_view decline) const {

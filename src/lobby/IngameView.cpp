@@ -33,30 +33,28 @@ constexpr float TICKET_FLIGHT_TIME = 0.3f;
 
 }  // namespace
 
-void IngameView_Base::Panel::Describe(Fields<Panel>& field) { ENGINE_FIELDS(field, GO_Self, RTF_Self); }
-
 void IngameView_Base::StartBoostDurationTimer::Describe(Fields<StartBoostDurationTimer>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, RTF_Gauge);
 }
 
 void IngameView_Base::AxeSkill::Describe(Fields<AxeSkill>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, BTN_SkillBtnBg, RTF_AxeSkill);
 }
 
 void IngameView_Base::KeyBox::Describe(Fields<KeyBox>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, GO_On, GO_Off);
 }
 
 void IngameView_Base::GoldKey::Describe(Fields<GoldKey>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, LIST_CLS_KeyBox, AMT_Contents);
 }
 
 void IngameView_Base::Praise::Describe(Fields<Praise>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, LIST_CLS_PraiseNormal, LIST_CLS_PraiseSpecial);
 }
 
@@ -148,7 +146,7 @@ void IngameView::UpdateLevelPraise() {
   if (previous / NORMAL_PRAISE_STEP < level / NORMAL_PRAISE_STEP) ShowNormalPraise();
 }
 
-void IngameView::ShowOneOf(const std::vector<Panel>& banners) {
+void IngameView::ShowOneOf(const std::vector<SubPanel>& banners) {
   if (banners.empty()) return;
   Object* banner = banners[Random::Shared().Range(0, static_cast<int>(banners.size()))].GO_Self;
   if (!banner) return;
@@ -157,8 +155,8 @@ void IngameView::ShowOneOf(const std::vector<Panel>& banners) {
 }
 
 void IngameView::HidePraises() {
-  for (const Panel& banner : CLS_Praise.LIST_CLS_PraiseNormal) Show(banner.GO_Self, false);
-  for (const Panel& banner : CLS_Praise.LIST_CLS_PraiseSpecial) Show(banner.GO_Self, false);
+  for (const SubPanel& banner : CLS_Praise.LIST_CLS_PraiseNormal) Show(banner.GO_Self, false);
+  for (const SubPanel& banner : CLS_Praise.LIST_CLS_PraiseSpecial) Show(banner.GO_Self, false);
 }
 
 bool IngameView::VisibleTicketHud() const { return RTF_TicketHud->Owner().IsActiveSelf(); }

@@ -7,43 +7,38 @@
 #include "engine/scene/Object.h"
 #include "foundation/ui/UIBase.h"
 #include "lobby/MoveTutorial.h"
+#include "lobby/SubPanel.h"
 
 namespace Quorbit::Lobby::UI {
 
 class IngameView_Base : public Korvel::UIv2::UIBase {
  public:
-  struct Panel {
-    static void Describe(Engine::Fields<Panel>& field);
-
-    Engine::Ref<Engine::Object> GO_Self;
-    Engine::Ref<Engine::Rect> RTF_Self;
-  };
-  struct StartBoostDurationTimer : Panel {
+  struct StartBoostDurationTimer : SubPanel {
     static void Describe(Engine::Fields<StartBoostDurationTimer>& field);
 
     Engine::Ref<Engine::Rect> RTF_Gauge;
   };
-  struct AxeSkill : Panel {
+  struct AxeSkill : SubPanel {
     static void Describe(Engine::Fields<AxeSkill>& field);
 
     Engine::Ref<Engine::Button> BTN_SkillBtnBg;
     Engine::Ref<Engine::Rect> RTF_AxeSkill;
   };
-  struct KeyBox : Panel {
+  struct KeyBox : SubPanel {
     static void Describe(Engine::Fields<KeyBox>& field);
 
     Engine::Ref<Engine::Object> GO_On, GO_Off;
   };
-  struct GoldKey : Panel {
+  struct GoldKey : SubPanel {
     static void Describe(Engine::Fields<GoldKey>& field);
 
     std::vector<KeyBox> LIST_CLS_KeyBox;
     Engine::Ref<Engine::Animator> AMT_Contents;
   };
-  struct Praise : Panel {
+  struct Praise : SubPanel {
     static void Describe(Engine::Fields<Praise>& field);
 
-    std::vector<Panel> LIST_CLS_PraiseNormal, LIST_CLS_PraiseSpecial;
+    std::vector<SubPanel> LIST_CLS_PraiseNormal, LIST_CLS_PraiseSpecial;
   };
 
   static void Describe(Engine::Fields<IngameView_Base>& field);
@@ -104,7 +99,7 @@ class IngameView final : public IngameView_Base {
   void MoveStartBoostAlign(float beginX, float endX);
   Engine::Routine Co_MoveStartBoostAlign(Engine::Vec2 begin, Engine::Vec2 end);
   Engine::Routine Co_AcquireTicketPartial(Engine::Vec3 worldPosition);
-  void ShowOneOf(const std::vector<Panel>& banners);
+  void ShowOneOf(const std::vector<SubPanel>& banners);
 
   Engine::Curve _curve;  // Of the offer's slide.
   Engine::RoutineHandle _coMoveStartBoostAlign;

@@ -69,7 +69,8 @@ void PrepareAds() {
 }  // namespace
 
 void ResultView_Base::IncreaseCoin::Describe(Fields<IncreaseCoin>& field) {
-  ENGINE_FIELDS(field, GO_Self, RTF_Self, TMP_BonusCaption, TMP_BonusValue, TMP_BossCaption, TMP_BossValue);
+  field.Base<SubPanel>();
+  ENGINE_FIELDS(field, TMP_BonusCaption, TMP_BonusValue, TMP_BossCaption, TMP_BossValue);
 }
 
 void ResultView_Base::Describe(Fields<ResultView_Base>& field) {

@@ -8,16 +8,15 @@
 #include "battle/Forward.h"
 #include "engine/scene/Object.h"
 #include "foundation/ui/UIBase.h"
+#include "lobby/SubPanel.h"
 
 namespace Quorbit::Lobby::UI {
 
 class ResultView_Base : public Korvel::UIv2::UIBase {
  public:
-  struct IncreaseCoin {
+  struct IncreaseCoin : SubPanel {
     static void Describe(Engine::Fields<IncreaseCoin>& field);
 
-    Engine::Ref<Engine::Object> GO_Self;
-    Engine::Ref<Engine::Rect> RTF_Self;
     Engine::Ref<Engine::Text> TMP_BonusCaption, TMP_BonusValue, TMP_BossCaption, TMP_BossValue;
   };
 
