@@ -86,6 +86,7 @@ TEST_F(RunEnd, AClearedStagePaysBothBonusesOnceAndLeadsToTheNextLobby) {
     EXPECT_EQ(User::Coin(), before + stageBonus + bossBonus);
     EXPECT_EQ(User::Stage(), 2);
   });
+  EXPECT_GT(CountEvents("Complete"), 0);
 }
 
 TEST_F(RunEnd, GivingUpPaysByTheStageAndIsReportedAsAFailure) {
