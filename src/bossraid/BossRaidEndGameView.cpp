@@ -264,6 +264,10 @@ void BossRaidEndGameView::UpdateHPBackGuage() {
   SetBossHpRate_Back(_bossHpBackRate);
 }
 
+void BossRaidEndGameView::SetTimerRate(float rate) { SetGuage(*CLS_BossUI.RTF_TimeGuage, rate); }
+void BossRaidEndGameView::SetBossHpRate(float rate) { SetGuage(*CLS_BossUI.RTF_HPGuage, rate); }
+void BossRaidEndGameView::SetBossHpRate_Back(float rate) { SetGuage(*CLS_BossUI.RTF_HPGuage_Back, rate); }
+void BossRaidEndGameView::SetPlayerHpRate(float rate) { SetGuage(*CLS_PlayerUI.RTF_HPGuage, rate); }
 void BossRaidEndGameView::SetPlayerAtkPower(int power) { CLS_PlayerUI.TMP_AtkPower->SetText(std::to_string(power)); }
 
 }  // namespace Quorbit::Lobby::UI::BossRaid

@@ -75,10 +75,10 @@ class BossRaidEndGameView final : public BossRaidEndGameView_Base {
   void UpdateHPUI();
   /// Lets the pale bar drain towards the boss's health.
   void UpdateHPBackGuage();
-  void SetTimerRate(float rate) { SetGuage(*CLS_BossUI.RTF_TimeGuage, rate); }
-  void SetBossHpRate(float rate) { SetGuage(*CLS_BossUI.RTF_HPGuage, rate); }
-  void SetBossHpRate_Back(float rate) { SetGuage(*CLS_BossUI.RTF_HPGuage_Back, rate); }
-  void SetPlayerHpRate(float rate) { SetGuage(*CLS_PlayerUI.RTF_HPGuage, rate); }
+  void SetTimerRate(float rate);
+  void SetBossHpRate(float rate);
+  void SetBossHpRate_Back(float rate);
+  void SetPlayerHpRate(float rate);
   void SetPlayerAtkPower(int power);
 
  private:

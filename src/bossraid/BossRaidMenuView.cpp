@@ -20,6 +20,7 @@
 
 using namespace Engine;
 using Korvel::Localize::LocaleHelper;
+using Korvel::Statics::LocaleKey;
 using Korvel::Statics::DataBase;
 using Korvel::Statics::ExtensionMethod::Locale;
 using KorvelAssets::Common::AdsHelper;

@@ -19,6 +19,7 @@
 using namespace Engine;
 using Korvel::Core::User;
 using Korvel::Localize::LocaleHelper;
+using Korvel::Statics::LocaleKey;
 using KorvelAssets::Common::AnalyticsHelper;
 
 namespace Quorbit::Lobby::UI::BossRaid {
