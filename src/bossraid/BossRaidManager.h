@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/Facades.h"
+
 namespace Engine {
 template <class T>
 class Fields;

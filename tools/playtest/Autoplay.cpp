@@ -20,7 +20,7 @@ namespace {
 constexpr bool (*HANDLERS[])(Autoplayer&) = {
     PlayBonusPopup, PlayFallOffers, PlayResult,
 
-    PlayLobby,      PlayRewards,
+    PlayRaid,       PlayLobby,      PlayRewards,
 
     PlayRun,
 };

@@ -38,6 +38,9 @@ bool PlayLobby(Autoplayer& player);
 /// The chests, the trial offer and the silhouette.
 bool PlayRewards(Autoplayer& player);
 
+/// The tap fight and its result. It starts no raid itself, and leaves the raid menu when that is open.
+bool PlayRaid(Autoplayer& player);
+
 bool PlayRun(Autoplayer& player);
 
 }  // namespace Playtest

@@ -6,17 +6,28 @@ using namespace Quorbit;
 namespace Playtest {
 namespace {
 
-constexpr double TAP_INTERVAL = 1.0 / 6;  // A brisk thumb.
+constexpr double TAP_INTERVAL = 0.135;  // With the tap itself, a brisk six a second.
+
+bool Strike(Driver& driver) {
+  if (!IsVisible("TMP_TapFast")) return false;
+  driver.Tap("TMP_TapFast");
+  driver.Wait(TAP_INTERVAL);
+  return true;
+}
 
 }  // namespace
 
 bool PlayRaid(Autoplayer& player) {
-  if (Battle().phase != E_GamePhase::BS_ENDGAME_FIGHT) {
-    return player.TryTap("BTN_Continue_Success") || player.TryTap("BTN_Continue_Defeat");
+  using enum E_GamePhase;
+  switch (Battle().phase) {
+    case LOBBY:
+      return player.TryTap("BossRaidMenuView/CLS_BossMap/BTN_Back") ||
+             player.TryTap("BossRaidMenuView/CLS_TopView/BTN_Back");
+    case BS_ENDGAME_FIGHT: return Strike(player.driver);
+    case BS_VICTORY: return player.TryTap("BTN_Continue_Success");
+    case BS_DEFEAT: return player.TryTap("BTN_Continue_Defeat");
+    default: return false;
   }
-  player.driver.TapAt(player.driver.ScreenCenter());
-  player.driver.Wait(TAP_INTERVAL);
-  return true;
 }
 
 }  // namespace Playtest
