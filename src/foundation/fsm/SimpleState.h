@@ -62,4 +62,11 @@ class SimpleState {
   ChangeCallback _onChangeState;
 };
 
+/// A state whose key is a part of its type.
+template <auto Key>
+class KeyedState : public SimpleState<decltype(Key)> {
+ public:
+  decltype(Key) StateKey() const final { return Key; }
+};
+
 }  // namespace Korvel::Util::SimpleFSM

@@ -21,6 +21,15 @@ class SimpleStateMachine {
   SimpleStateMachine& operator=(const SimpleStateMachine&) = delete;
   virtual ~SimpleStateMachine() = default;
 
+  /// A new state of each type, under its own key.
+  template <class... States>
+  static std::shared_ptr<StateSet> SetOf() {
+    auto set = std::make_shared<StateSet>();
+    for (const std::shared_ptr<State>& state : {std::shared_ptr<State>(std::make_shared<States>())...})
+      (*set)[state->StateKey()] = state;
+    return set;
+  }
+
   bool IsInited() const { return _stateSet != nullptr; }
   virtual State* CurrentState() const { return _currentState.get(); }
   /// The value 0 while no state is current.
