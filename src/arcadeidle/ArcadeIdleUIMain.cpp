@@ -23,12 +23,11 @@ void ArcadeIdleUIMain::Init() {
 void ArcadeIdleUIMain::ShowUIs(bool isOn) { _topView->ActivateView(isOn); }
 
 void ArcadeIdleUIMain::OnClickOption() {
-  if (std::exchange(_lockedButtons, true)) return;
+  if (_lockedButtons) return;
   HapticUtil::Haptic(HapticPattern::LightImpact);
-  Options::OptionsHelper::Show([self = Ref<ArcadeIdleUIMain>(this), wasFancy = UserData::Option::Fancy()] {
-    if (!self) return;
+  _lockedButtons = Options::OptionsHelper::Show([this, wasFancy = UserData::Option::Fancy()] {
     if (UserData::Option::Fancy() != wasFancy) Battle().OnChangeFancyOption();
-    self->_lockedButtons = false;
+    _lockedButtons = false;
   });
 }
 

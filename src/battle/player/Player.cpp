@@ -264,9 +264,4 @@ void Player::TurnSkin(Vec3 degrees) {
 
 void Player::SetLabelShift(float x) { tesselExtension::SetLocalX(*playerCanvas, x); }
 
-void Player::Replay(Object* effect) {
-  Show(effect, false);
-  Show(effect, true);
-}
-
 }  // namespace Quorbit

@@ -5,6 +5,7 @@
 #include "battle/player/PlayerMovement.h"
 #include "battle/units/Unit.h"
 #include "engine/core/Curve.h"
+#include "foundation/util/Replay.h"
 #include "foundation/util/SimpleMouseInput.h"
 
 namespace Quorbit {
@@ -191,8 +192,6 @@ class Player final : public Unit {
   void OnPhysicsStep() override;
   void OnContactBegin(const Engine::Contact& contact) override;
 
-  /// Hides an effect and shows it again, which starts it anew.
-  static void Replay(Engine::Object* effect);
   Engine::Vec3 Position() const { return Owner().Position(); }
   void Advance(Engine::Vec3 step);
   void onMouseDown_DragPlayer(Engine::Vec3 pointer);
