@@ -22,7 +22,7 @@ constexpr bool (*HANDLERS[])(Autoplayer&) = {
 
     PlayRaid,       PlayLobby,      PlayRewards,
 
-    PlayRun,
+    PlayTown,       PlayRun,
 };
 
 /// Seconds in one phase after which the game counts as stuck.

@@ -41,6 +41,9 @@ bool PlayRewards(Autoplayer& player);
 /// The tap fight and its result. It starts no raid itself, and leaves the raid menu when that is open.
 bool PlayRaid(Autoplayer& player);
 
+/// Spends all the gold on buildings, and leaves.
+bool PlayTown(Autoplayer& player);
+
 bool PlayRun(Autoplayer& player);
 
 }  // namespace Playtest
