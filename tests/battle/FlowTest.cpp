@@ -2,12 +2,14 @@
 
 #include "RunTest.h"
 #include "app/save/User.h"
+#include "app/save/UserData.h"
 #include "battle/flow/DiaHelper.h"
 #include "battle/flow/TimeManager.h"
 #include "battle/stage/WaveInfo.h"
 #include "battle/ui/BattleUIManager.h"
 #include "battle/units/BossEnemy.h"
 #include "engine/core/Time.h"
+#include "engine/host/Frame.h"
 #include "playtest/Autoplay.h"
 
 using namespace Engine;
@@ -193,6 +195,53 @@ TEST_F(RunTest, TheBonusesAndTheLastGuardGrowWithTheStage) {
     DiaHelper::SetPlayerLevel(212);
     EXPECT_EQ(DiaHelper::BonusDiaCount(), 5 * 156 + 100);
     EXPECT_EQ(DiaHelper::BonusKillBoss(), 42);
+  });
+}
+
+TEST_F(RunTest, TheStageAndTheExperimentsChooseTheWave) {
+  for (const char* name : {"Wave_2", "Wave_2_AA", "Wave_9_AA", "Wave_2_Hard", "Wave_9"}) {
+    AddContent(fmt::format("Prefabs/EnemyWave/{}.yaml", name), "from: Prefabs/EnemyWave/Base");
+  }
+  const struct {
+    int stage;
+    const char *trades, *isHard, *wave;
+  } cases[] = {{22, "1", "0", "Wave_2"},     {2, "1", "0", "Wave_9_AA"},  {29, "1", "0", "Wave_2_AA"},
+               {2, "0", "1", "Wave_2_Hard"}, {29, "1", "1", "Wave_2_AA"}, {49, "1", "0", "Wave_9"}};
+  for (const auto& given : cases) {
+    SeedUser({{"stage", given.stage}});
+    SeedRemoteConfig({{"AB_STARTLV", given.trades}, {"AB_HARD", given.isHard}});
+    Play([&given](Driver& game) {
+      game.Until("loaded", "true");
+      EXPECT_EQ(Battle().curWaveObj->Owner().Name(), given.wave) << "stage " << given.stage;
+    });
+  }
+}
+
+TEST_F(RunTest, ASlowDeviceLosesHighGraphicsUnlessThePlayerChoseThem) {
+  using Option = Common::UserData::Option;
+  for (const bool hasChosen : {false, true}) {
+    Play([hasChosen](Driver& game) {
+      Option::SetFancy(true);
+      Option::SetFancyChangeByUser(hasChosen);
+      game.Until("loaded", "true");
+      game.Wait(3);
+      EXPECT_TRUE(Option::Fancy());
+      for (int frame = 0; frame < 60; ++frame) RunFrame(1.0 / 20);
+      EXPECT_EQ(Option::Fancy(), hasChosen);
+    });
+  }
+}
+
+TEST_F(RunTest, ThePlainResultPanelPaysOnceAndGoesOn) {
+  Play([](Driver& game) {
+    game.Until("loaded", "true");
+    const int due = DiaHelper::BonusDiaCount();
+    const Ref<BattleManager> battle = &Battle();
+    BattleUIManager::Shared()->StartResultUIProc();
+    game.Until("widget", "ResultPanel/Window/Panel/BTN_Ads");
+    game.Tap("ResultPanel/Window/Panel/BTN_Ads");
+    EXPECT_TRUE(game.WaitFor([&battle] { return !battle; }, 10));
+    EXPECT_EQ(User::Coin(), 2 * due);
   });
 }
 
