@@ -114,10 +114,10 @@ void ArcadeIdleManager::OnPlay() {
 
 void ArcadeIdleManager::Leave() {
   BattleManager& battle = Battle();
+  battle.Hud().HidePraises();  // First, or the last banner would cheer again.
   battle.UIMain().Owner().SetActive(true);
   _idleUIMain->ShowUIs(false);
   if (_levelManager) _levelManager->ShowTreasureBox(false);
-  battle.Hud().HidePraises();
   Show(_joystick, false);
   OnClickUp();  // The release that pressed the button is never seen by `Movement`.
   if (_levelManager) _levelManager->SaveBuildingData();
