@@ -224,7 +224,7 @@ void BattleManager::Enter(E_GamePhase next) {
     case ENDGAME_CLIMAX:
       PlayCamera("EndGame_Finish");
       player->PlayAnimation("EndGame_Finish");
-      player->SetVisibleCanvas(false);  // The leap would leave it hanging over the track.
+      player->SetVisibleCanvas(false);  // Until the town: it does not follow a leap.
       break;
     case ENDGAME_FINISH:
       DoFinishGameTasks();
@@ -280,7 +280,6 @@ void BattleManager::Enter(E_GamePhase next) {
     case BS_DEFEAT: StartRoutine(CO_Boss_DefeatProc()); break;
     case IDLE_ENTER:
       player->SwitchPhase(E_PlayerPhase::NONE);
-      player->SetVisibleCanvas(true);
       _uiMain->Owner().SetActive(false);
       StartRoutine(Co_EnterIdle());
       break;

@@ -58,6 +58,7 @@ void Player::HideLevelUI() { Show(levelText, false); }
 void Player::ShowLevelUI() { Show(levelText, true); }
 
 void Player::FloatCanvas() {
+  SetVisibleCanvas(true);
   auto* floating = playerCanvas->Get<Animator>();
   if (!floating) return;
   floating->SetEnabled(true);
