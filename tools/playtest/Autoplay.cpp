@@ -4,6 +4,8 @@
 
 #include "app/startup/Loader.h"
 #include "battle/flow/BattleManager.h"
+#include "battle/objects/FinishLines.h"
+#include "battle/player/Player.h"
 #include "engine/core/Enum.h"
 #include "playtest/autoplay/Autoplayer.h"
 #include "playtest/autoplay/RunLog.h"
@@ -30,6 +32,11 @@ constexpr double PATIENCE = 180;
 
 struct PlanIsDone {};
 
+bool HasCome(float share) {
+  const auto* finish = FindActive<Quorbit::AI_FinishLine>();
+  return finish && Battle().player->Owner().Position().z >= share * finish->Owner().Position().z;
+}
+
 /// Watches every frame, whoever plays it, and throws when it is time to stop.
 class Referee {
  public:
@@ -52,6 +59,7 @@ class Referee {
 
  private:
   bool IsGoal(E_GamePhase phase) const {
+    if (phase == E_GamePhase::RUNNING && _plan.untilShare && HasCome(*_plan.untilShare)) return true;
     return EnumName(phase) == _plan.untilPhase || (phase == E_GamePhase::LOBBY && _log.Count() >= _plan.stages);
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Node.h"
@@ -13,6 +14,8 @@ struct AutoplayPlan {
   int stages = 1;
   /// The name of a game phase at which to stop sooner, or empty.
   std::string untilPhase;
+  /// Stop sooner, once a run has come this share of the way to its finish line.
+  std::optional<float> untilShare;
   bool steers = true;
   bool watchesVideos = false;
 };

@@ -121,6 +121,8 @@ void Play(Driver& driver, Words& words, Node& answer) {
       plan.stages = TruncateToInt(ToNumber(value));
     } else if (key == "until") {
       plan.untilPhase = value;
+    } else if (key == "along") {
+      plan.untilShare = static_cast<float>(ToNumber(value));
     } else if (key == "steer") {
       plan.steers = Choose(value, "well", "none");
     } else if (key == "videos") {
@@ -159,7 +161,7 @@ const Command COMMANDS[] = {
     {"type TEXT", [](Driver& driver, Words& words, Node&) { driver.Type(words.Rest()); }},
     {"pause SECONDS", [](Driver& driver, Words& words, Node&) { driver.Pause(words.LastSeconds()); }},
     {"ads earn|skip|nofill|fail|hold", Ads},
-    {"autoplay [stages=N] [until=PHASE] [steer=well|none] [videos=yes|no]", Play},
+    {"autoplay [stages=N] [until=PHASE] [along=SHARE] [steer=well|none] [videos=yes|no]", Play},
     {"monkey SECONDS", [](Driver& driver, Words& words, Node&) { driver.Monkey(words.LastSeconds()); }},
     {"shot FILE.png", [](Driver& driver, Words& words, Node&) { driver.Shot(std::string(words.Rest())); }},
     {"timings", ReportTimings},

@@ -42,6 +42,7 @@ void Steering::Steer(Driver& driver) {
     return driver.Press(finger());
   }
 
+  if (!_route) _fingerX = Input::PointerPosition().x;  // It may have been left there by an earlier play.
   const Player& hero = *Battle().player;
   if (!hero.IsDraggablePhase()) return driver.Step();
   const Vec3 position = hero.Owner().Position();
