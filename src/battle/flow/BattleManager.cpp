@@ -77,7 +77,7 @@ BattleManager* BattleManager::Shared() {
 BattleManager& Battle() { return *Ref(BattleManager::Shared()); }
 
 void PlaySfx(const BattleManager::SoundClip& clip, float volume, float pitch) {
-  SoundManager::Shared()->PlaySfx(clip, volume, pitch);
+  if (SoundManager* sounds = SoundManager::Shared()) sounds->PlaySfx(clip, volume, pitch);  // None while quitting.
 }
 
 LobbyUIMain& BattleManager::UIMain() const { return *_uiMain; }
