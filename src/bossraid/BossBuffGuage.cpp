@@ -10,7 +10,7 @@ using namespace Engine;
 namespace Quorbit::Lobby::UI::BossRaid {
 
 void BossBuffGuage_Base::Guage::Describe(Fields<Guage>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, IMG_Guage);
 }
 

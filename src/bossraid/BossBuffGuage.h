@@ -1,13 +1,14 @@
 #pragma once
 
-#include "bossraid/Widgets.h"
+#include "battle/Forward.h"
+#include "lobby/SubPanel.h"
 #include "foundation/ui/UIBase.h"
 
 namespace Quorbit::Lobby::UI::BossRaid {
 
 class BossBuffGuage_Base : public Korvel::UIv2::UIBase {
  public:
-  struct Guage : Panel {
+  struct Guage : SubPanel {
     static void Describe(Engine::Fields<Guage>& field);
 
     Engine::Ref<Engine::Image> IMG_Guage;

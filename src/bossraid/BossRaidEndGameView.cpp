@@ -11,6 +11,7 @@
 #include "battle/units/BossEnemy.h"
 #include "bossraid/BossRaidDMGFX.h"
 #include "engine/audio/Sound.h"
+#include "bossraid/Widgets.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -56,12 +57,12 @@ bool DrawCritical() {
 }  // namespace
 
 void BossRaidEndGameView_Base::BossUI::Describe(Fields<BossUI>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, RTF_HPGuageFrame, RTF_HPGuage, RTF_HPGuage_Back, RTF_TimeGuageFrame, RTF_TimeGuage);
 }
 
 void BossRaidEndGameView_Base::PlayerUI::Describe(Fields<PlayerUI>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, RTF_HPGuageFrame, RTF_HPGuage, TMP_AtkPower);
 }
 

@@ -2,7 +2,8 @@
 
 #include "battle/flow/GameTimer.h"
 #include "bossraid/BossRaidManager.h"
-#include "bossraid/Widgets.h"
+#include "battle/Forward.h"
+#include "lobby/SubPanel.h"
 #include "foundation/ui/UIBase.h"
 #include "foundation/util/SimpleMouseInput.h"
 
@@ -26,12 +27,12 @@ enum class E_BossRaidPhase {
 
 class BossRaidEndGameView_Base : public Korvel::UIv2::UIBase {
  public:
-  struct BossUI : Panel {
+  struct BossUI : SubPanel {
     static void Describe(Engine::Fields<BossUI>& field);
 
     Engine::Ref<Engine::Rect> RTF_HPGuageFrame, RTF_HPGuage, RTF_HPGuage_Back, RTF_TimeGuageFrame, RTF_TimeGuage;
   };
-  struct PlayerUI : Panel {
+  struct PlayerUI : SubPanel {
     static void Describe(Engine::Fields<PlayerUI>& field);
 
     Engine::Ref<Engine::Rect> RTF_HPGuageFrame, RTF_HPGuage;

@@ -8,6 +8,7 @@
 #include "app/statics/CampaignRows.h"
 #include "battle/flow/BattleManager.h"
 #include "bossraid/BossRaidUIMain.h"
+#include "bossraid/Widgets.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -37,41 +38,41 @@ void SetArrow(Button& arrow, Image& picture, bool leadsOn) {
 }  // namespace
 
 void BossRaidMenuView_Base::BossImageArea::Describe(Fields<BossImageArea>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, BTN_ToBeforeList, BTN_ToNextList, IMG_ToBeforeList, IMG_ToNextList, IMG_Preview, IMG_BG_Locked,
                 IMG_BG_Unlocked, IMG_FrameCircle_Locked, IMG_FrameCircle_Unlocked, IMG_FrameCircle_Cleared, IMG_Clear,
                 IMG_Icon_lock, GO_Clear, TMP_Clear);
 }
 
 void BossRaidMenuView_Base::UnlockConditionArea::Describe(Fields<UnlockConditionArea>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, RTF_ContidionFrame, TMP_ConditionStage, TMP_YouNeed);
 }
 
 void BossRaidMenuView_Base::BossHealthArea::Describe(Fields<BossHealthArea>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, RTF_HealthBar, TMP_BossHealth);
 }
 
 void BossRaidMenuView_Base::ChallengeButtonArea::Describe(Fields<ChallengeButtonArea>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, BTN_Challenge, BTN_Challenge_AD, BTN_Challenge_Unable, TMP_Challenge, TMP_Challenge_Ad,
                 TMP_Challenge_Unable, TMP_TicketCost);
 }
 
 void BossRaidMenuView_Base::MiddleView::Describe(Fields<MiddleView>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, CLS_BossImageArea, CLS_UnlockConditionArea, CLS_BossHealthArea, CLS_ChallengeButtonArea,
                 BTN_BossMap, TMP_BossTitle, TMP_Map);
 }
 
 void BossRaidMenuView_Base::TopView::Describe(Fields<TopView>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, BTN_Back, TMP_TicketAmount);
 }
 
 void BossRaidMenuView_Base::BossMap::Describe(Fields<BossMap>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, BTN_Back);
 }
 

@@ -4,7 +4,8 @@
 
 #include "bossraid/BossMapElement.h"
 #include "bossraid/BossRaidManager.h"
-#include "bossraid/Widgets.h"
+#include "battle/Forward.h"
+#include "lobby/SubPanel.h"
 
 namespace Engine {
 class ScrollView;
@@ -14,7 +15,7 @@ namespace Quorbit::Lobby::UI::BossRaid {
 
 class BossRaidMenuView_Base : public Korvel::UIv2::UIBase {
  public:
-  struct BossImageArea : Panel {
+  struct BossImageArea : SubPanel {
     static void Describe(Engine::Fields<BossImageArea>& field);
 
     Engine::Ref<Engine::Button> BTN_ToBeforeList, BTN_ToNextList;
@@ -23,25 +24,25 @@ class BossRaidMenuView_Base : public Korvel::UIv2::UIBase {
     Engine::Ref<Engine::Object> GO_Clear;
     Engine::Ref<Engine::Text> TMP_Clear;
   };
-  struct UnlockConditionArea : Panel {
+  struct UnlockConditionArea : SubPanel {
     static void Describe(Engine::Fields<UnlockConditionArea>& field);
 
     Engine::Ref<Engine::Rect> RTF_ContidionFrame;
     Engine::Ref<Engine::Text> TMP_ConditionStage, TMP_YouNeed;
   };
-  struct BossHealthArea : Panel {
+  struct BossHealthArea : SubPanel {
     static void Describe(Engine::Fields<BossHealthArea>& field);
 
     Engine::Ref<Engine::Rect> RTF_HealthBar;
     Engine::Ref<Engine::Text> TMP_BossHealth;
   };
-  struct ChallengeButtonArea : Panel {
+  struct ChallengeButtonArea : SubPanel {
     static void Describe(Engine::Fields<ChallengeButtonArea>& field);
 
     Engine::Ref<Engine::Button> BTN_Challenge, BTN_Challenge_AD, BTN_Challenge_Unable;
     Engine::Ref<Engine::Text> TMP_Challenge, TMP_Challenge_Ad, TMP_Challenge_Unable, TMP_TicketCost;
   };
-  struct MiddleView : Panel {
+  struct MiddleView : SubPanel {
     static void Describe(Engine::Fields<MiddleView>& field);
 
     BossImageArea CLS_BossImageArea;
@@ -51,13 +52,13 @@ class BossRaidMenuView_Base : public Korvel::UIv2::UIBase {
     Engine::Ref<Engine::Button> BTN_BossMap;
     Engine::Ref<Engine::Text> TMP_BossTitle, TMP_Map;
   };
-  struct TopView : Panel {
+  struct TopView : SubPanel {
     static void Describe(Engine::Fields<TopView>& field);
 
     Engine::Ref<Engine::Button> BTN_Back;
     Engine::Ref<Engine::Text> TMP_TicketAmount;
   };
-  struct BossMap : Panel {
+  struct BossMap : SubPanel {
     static void Describe(Engine::Fields<BossMap>& field);
 
     Engine::Ref<Engine::Button> BTN_Back;

@@ -1,6 +1,7 @@
 #include "app/localize/LocaleHelper.h"
 #include "app/statics/CampaignRows.h"
 #include "bossraid/BossRaidMenuView.h"
+#include "bossraid/Widgets.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"

@@ -7,6 +7,7 @@
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BlendOver.h"
 #include "engine/animation/Animator.h"
+#include "bossraid/Widgets.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -43,17 +44,17 @@ void Pay(int coins) {
 }  // namespace
 
 void ResultView_Boss_Base::Chest::Describe(Fields<Chest>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, IMG_Chest, IMG_Check, IMG_BottomLine, AMT_AddGenUI, GO_AddGemUI, TMP_AddGemAmount);
 }
 
 void ResultView_Boss_Base::BossStageNode::Describe(Fields<BossStageNode>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, IMG_Boss_Preview, IMG_FrameCircle, GO_ClearedMark, TMP_Completed);
 }
 
 void ResultView_Boss_Base::Outcome::Describe(Fields<Outcome>& field) {
-  field.Base<Panel>();
+  field.Base<SubPanel>();
   ENGINE_FIELDS(field, LIST_CLS_Chest, CLS_BossStageNode, RTF_HPGuageFrame, RTF_HPGuage_Yellow, RTF_HPGuage,
                 IMG_TitleFrame, TMP_ResultTitle, TMP_DamageDone);
 }

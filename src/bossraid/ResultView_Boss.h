@@ -3,7 +3,8 @@
 #include <functional>
 
 #include "bossraid/BossRaidManager.h"
-#include "bossraid/Widgets.h"
+#include "battle/Forward.h"
+#include "lobby/SubPanel.h"
 #include "foundation/ui/UIBase.h"
 
 class CoinHud;
@@ -12,7 +13,7 @@ namespace Quorbit::Lobby::UI::BossRaid {
 
 class ResultView_Boss_Base : public Korvel::UIv2::UIBase {
  public:
-  struct Chest : Panel {
+  struct Chest : SubPanel {
     static void Describe(Engine::Fields<Chest>& field);
 
     Engine::Ref<Engine::Image> IMG_Chest, IMG_Check, IMG_BottomLine;
@@ -20,7 +21,7 @@ class ResultView_Boss_Base : public Korvel::UIv2::UIBase {
     Engine::Ref<Engine::Object> GO_AddGemUI;
     Engine::Ref<Engine::Text> TMP_AddGemAmount;
   };
-  struct BossStageNode : Panel {
+  struct BossStageNode : SubPanel {
     static void Describe(Engine::Fields<BossStageNode>& field);
 
     Engine::Ref<Engine::Image> IMG_Boss_Preview, IMG_FrameCircle;
@@ -28,7 +29,7 @@ class ResultView_Boss_Base : public Korvel::UIv2::UIBase {
     Engine::Ref<Engine::Text> TMP_Completed;
   };
   /// What the panels of both outcomes have.
-  struct Outcome : Panel {
+  struct Outcome : SubPanel {
     static void Describe(Engine::Fields<Outcome>& field);
 
     std::vector<Chest> LIST_CLS_Chest;  // In the order in which they open.

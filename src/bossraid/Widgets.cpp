@@ -1,7 +1,6 @@
 #include "bossraid/Widgets.h"
 
 #include "app/statics/CampaignRows.h"
-#include "engine/core/Fields.h"
 #include "engine/render/Texture.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Image.h"
@@ -11,8 +10,6 @@
 using namespace Engine;
 
 namespace Quorbit::Lobby::UI::BossRaid {
-
-void Panel::Describe(Fields<Panel>& field) { ENGINE_FIELDS(field, GO_Self, RTF_Self); }
 
 void SetGuage(Rect& bar, float rate) { tesselExtension::SetScaleX(bar.Owner(), rate); }
 
