@@ -43,6 +43,7 @@ Text* CoinHud::operator[](TMP slot) const {
 }
 
 void CoinHud::OnCreate() {
+  UIMono::OnCreate();
   for (Text* text : m_Tmp) {
     if (text) text->SetEnabled(false);
   }

@@ -286,4 +286,35 @@ TEST_F(Ads, OfflineAdapterGrantsEverythingAfterASecond) {
   EXPECT_THAT(codes, ElementsAre(Code::REWARED));
 }
 
+TEST_F(Ads, ClicksAndRevenueReachEachService) {
+  StartAds();
+  Sdk::AdMediation& network = Sdk::AdMediation::Get();
+  const Sdk::AdInfo ad{
+      .adUnitId = "unit", .format = "BANNER", .networkName = "net", .placement = "spot", .revenue = 0.25};
+
+  network.Interstitial().clicked.Raise(ad);
+  network.Rewarded().clicked.Raise(ad);
+  network.Banner().clicked.Raise(ad);
+  EXPECT_THAT(TakeEvents(), ElementsAre("ad Clicked Interstitial mediation unit", "AdClick", "AdClick",
+                                        "ad Clicked Banner mediation ", "AdClick"));
+
+  network.Banner().revenuePaid.Raise(ad);
+  EXPECT_THAT(TakeEvents(), ElementsAre("ad_impression_end 1", "token_ad_impression_1", "AdImpression",
+                                        "ad_impression mediation net unit BANNER USD 0.25 0.25",
+                                        "ad_revenue mediation_sdk 0.25 USD net unit spot"));
+}
+
+TEST_F(Ads, AppOpenRevenueIsReportedInWholeUnits) {
+  struct PayingAd final : Sdk::AppOpenAd {
+    void Show() override { paid.Raise({"EUR", 1'500'000}); }
+  };
+  struct Payer final : Sdk::AppOpenAds {
+    void Load(const Request&, LoadCallback onAnswer) override { onAnswer(std::make_shared<PayingAd>(), ""); }
+  };
+  Sdk::AppOpenAds::Install<Payer>();
+  AppOpenAdManager::Instance().LoadAd();
+  AppOpenAdManager::Instance().ShowAdIfAvailable();
+  EXPECT_THAT(TakeEvents("attribution"), ElementsAre("ad_revenue admob_sdk 1.5 EUR ADMOB  APP_OPEN"));
+}
+
 }  // namespace

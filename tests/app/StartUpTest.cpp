@@ -3,19 +3,21 @@
 #include <gmock/gmock.h>
 
 #include "app/ads/AdManager.h"
+#include "app/audio/SoundManager.h"
 #include "app/save/User.h"
 #include "app/startup/App.h"
 #include "app/startup/Loader.h"
 #include "app/statics/RemoteConfig.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Scenes.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Ui.h"
 #include "sdk/AppAnalytics.h"
 #include "sdk/Attribution.h"
 #include "sdk/local/AdNetwork.h"
-#include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;
@@ -163,6 +165,13 @@ TEST_F(StartUpTest, AttributionNeedsATokenAndTakesOnlyAWellFormedSecret) {
     app.DestroyNow();
   }
   EXPECT_THAT(service.secrets, ElementsAre(Secret{1, 2, 3, -4, 5'000'000'000}, std::nullopt, std::nullopt));
+}
+
+TEST_F(StartUpTest, AGameThatWasLeftSilentStartsSilent) {
+  Prefs::SetInt("ud_sd", 0);
+  Launch();
+  RunUntil(App::IsInitialized);
+  EXPECT_EQ(Quorbit::SoundManager::Shared()->PlaySfx("Button"), nullptr);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/render/Bitmap.h"
+#include "engine/render/Graphics.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/util/CoroutineWaiter.h"
 #include "foundation/util/FrameHelper.h"
@@ -29,6 +31,21 @@ TEST_F(FoundationTest, TheFrameRateIsReportedOnceTheAverageIsFullAndMoves) {
   EXPECT_NEAR(reports.front(), 58.8f, 0.01f);
   EXPECT_NEAR(reports.back(), 30, 0.01f);
   EXPECT_NEAR(FrameHelper::MaxFPS, 30, 0.01f);
+}
+
+TEST_F(FoundationTest, TheReadingsAreDrawnInTheCornerOnlyWhileVisible) {
+  Spawn("Camera: {background: '#0000FF'}");
+  FrameHelper::Init(true, 5);
+  for (const bool isVisible : {true, false}) {
+    FrameHelper::Visible = isVisible;
+    RunFrames(10);
+    if (!host->Draw()) GTEST_SKIP() << "There is no OpenGL here.";
+    const Bitmap frame = Graphics::ReadFrame();
+    const std::span top(frame.pixels.data(), frame.pixels.size() / 10);
+    for (const unsigned rgb : {0xFFEB04, 0xFF0000, 0x00FF00}) {
+      EXPECT_EQ(std::ranges::count(top, Pixel(Color::FromRgb(rgb))) > 0, isVisible) << std::hex << rgb;
+    }
+  }
 }
 
 TEST_F(FoundationTest, ThePointerIsTrackedFromPressToRelease) {

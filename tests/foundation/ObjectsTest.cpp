@@ -114,7 +114,8 @@ TEST_F(FoundationTest, WhatCannotBeCopiedIsLogged) {
   EXPECT_EQ(ObjectUtil::LoadAndInstantiate<SimpleRotation>("Nowhere", nullptr), nullptr);
   EXPECT_THAT(TakeErrors(), ElementsAre());
   EXPECT_EQ(ObjectUtil::Instantiate(Ref<SimpleRotation>(), nullptr), nullptr);
-  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("프리팹을"), testing::EndsWith("Korvel.Util.SimpleRotation")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(testing::HasSubstr("프리팹을"), testing::EndsWith("Korvel.Util.SimpleRotation")));
 
   Object& parent = Spawn("{}");
   EXPECT_EQ(ObjectUtil::Instantiate<SimpleRotation>(&Spawn("{}"), &parent), nullptr);
@@ -185,6 +186,23 @@ TEST_F(FoundationTest, AReloadGoesThroughTheEmptySceneWithTimeStopped) {
   RunFrames(4);
   ExpectError("Nowhere");
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(FoundationTest, AReloadLetsGoOfAssetsThatAWholeSceneHasNotUsed) {
+  const auto load = [](const char* path) { return Resources::Load<TextAsset>(path); };
+  for (const char* path : {"Held", "Asked", "Forgotten"}) Resources::Define(path, "[]", ".json");
+  const auto held = load("Held");
+  const std::weak_ptr asked = load("Asked"), forgotten = load("Forgotten");
+
+  for (int scene = 0; scene < 2; ++scene) {
+    load("Asked");
+    tesselExtension::LoadSceneAsync("EmptyScene");
+    RunFrames(4);
+  }
+  EXPECT_EQ(load("Held"), held);
+  EXPECT_FALSE(asked.expired());
+  EXPECT_TRUE(forgotten.expired());
+  EXPECT_EQ(load("Forgotten")->text, "[]");
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "engine/ui/InputField.h"
 #include "engine/ui/Ui.h"
 #include "foundation/FoundationTest.h"
 #include "foundation/ui/SimpleWidgets.h"
 #include "foundation/ui/SnapScrollView.h"
+#include "foundation/ui/UIMono.h"
 
 using namespace Engine;
 using namespace Korvel::UI;
@@ -112,6 +114,30 @@ TEST_F(FoundationTest, WidgetsMatchSpinAndPulse) {
   EXPECT_FLOAT_EQ(parent.Child(1)->LocalScale().y, 2);
   EXPECT_THAT(parent.Child(2)->LocalEuler(), IsAt(0, 0, 269));
   EXPECT_THAT(parent.Child(3)->LocalScale(), IsAt(4, 4, 4));
+}
+
+struct Form final : UIMono {
+  void OnButtonEvent(int buttonId) override { heard.push_back(std::to_string(buttonId)); }
+  void OnInputFieldEnd(InputField& input) override { heard.push_back(input.GetText()); }
+
+  std::vector<std::string> heard;
+};
+
+TEST_F(FoundationTest, AWidgetHearsItsButtonsBySlotAndTheEndOfItsInput) {
+  Register<Form>();
+  const Form& form = *Spawn(R"(
+    Canvas: {}
+    Form: {m_Btn: [First, Second], m_If: [Name]}
+    children:
+      - {name: First, Rect: {position: [0, 400], size: 100}, Button: {}}
+      - {name: Second, Rect: {position: [0, 200], size: 100}, Button: {}}
+      - {name: Name, Rect: {size: 100}, InputField: {}})")
+                          .Get<Form>();
+  RunFrames();
+  Tap(Ui::ToScreen({0, 0}));
+  Type("Quo");
+  Tap(Ui::ToScreen({0, 200}));
+  EXPECT_THAT(form.heard, ElementsAre("Quo", "1"));
 }
 
 }  // namespace

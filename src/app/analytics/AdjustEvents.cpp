@@ -19,7 +19,7 @@ void AdjustEvents::Describe(Fields<AdjustEvents>& field) {
 
 const AdjustEvents& AdjustEvents::singleton() {
   static const AdjustEvents none;
-  const auto loaded = Resources::Load<AdjustEvents>("Korvel/AdjustEvents");  // `Resources` keeps it.
+  const auto loaded = Resources::Load<AdjustEvents>("Korvel/AdjustEvents");
   return loaded ? *loaded : none;
 }
 

@@ -13,7 +13,7 @@ namespace Korvel::Core {
 struct AdjustEvents final : Engine::Asset {
   static void Describe(Engine::Fields<AdjustEvents>& field);
 
-  /// Without the asset every token is empty.
+  /// Good until the next scene load. Without the asset every token is empty.
   static const AdjustEvents& singleton();
 
   // The token of a milestone; empty for a number that is none.

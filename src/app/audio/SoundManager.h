@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ class SoundManager final : public MonoSingleton<SoundManager> {
   bool bgmFadingOut = false;
   bool bgmFadingIn = false;
   bool bgmFadeReserved = false;
+  std::map<std::string, std::shared_ptr<Engine::Sound>> preloadedClips;  // Stays empty: see `PreloadClip`.
   Engine::Ref<Engine::AudioSource> bgmAudioSource;
   std::vector<Engine::Ref<Engine::AudioSource>> sfxAudioSource;
   int sfxIndex = 0;

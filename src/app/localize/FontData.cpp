@@ -20,7 +20,8 @@ void FontManagerSettings::Describe(Fields<FontManagerSettings>& field) {
 }
 
 const FontManagerSettings* FontManagerSettings::Instance() {
-  const auto settings = Resources::Load<FontManagerSettings>("FontManagerSettings");
+  static std::shared_ptr<FontManagerSettings> settings;
+  if (!settings) settings = Resources::Load<FontManagerSettings>("FontManagerSettings");
   if (!settings) Log::Error("[FontManagerSettings] 설정 파일을 불러오지 못했습니다. 리소스 폴더에 생성해 주세요.");
   return settings.get();
 }

@@ -23,10 +23,12 @@ std::string NameOf(ELanguage language) {
 
 FontManager& FontManager::Instance() {
   static FontManager instance;
+  instance.Init();
   return instance;
 }
 
-FontManager::FontManager() {
+void FontManager::Init() {
+  if (std::exchange(_isInited, true)) return;
   if (const FontManagerSettings* settings = FontManagerSettings::Instance()) {
     _resourceFolder = settings->ResourceFolderName();
     _fontDataPrefix = settings->FontDataPrefix();
@@ -53,7 +55,8 @@ void FontManager::ChangeLanguage(ELanguage language) {
 void FontManager::RefreshFontData() {
   _currentFontData = LoadFontData(App::Language());
   if (!_currentFontData) {
-    Log::Error("[FontManager] 해당 언어를 지원하지 않습니다. 영어를 사용하도록 합니다. 언어: {}", NameOf(App::Language()));
+    Log::Error("[FontManager] 해당 언어를 지원하지 않습니다. 영어를 사용하도록 합니다. 언어: {}",
+               NameOf(App::Language()));
     App::SetLanguage(ELanguage::English);
     _currentFontData = LoadFontData(ELanguage::English);
     LocaleHelper::OnChangeLanguage();  // Captions set before now show their keys.
@@ -61,7 +64,8 @@ void FontManager::RefreshFontData() {
 
   _materialSet.clear();
   if (!_currentFontData) return;
-  for (const FontData::MaterialData& data : _currentFontData->MaterialDataList()) _materialSet[data.Key] = data.Material;
+  for (const FontData::MaterialData& data : _currentFontData->MaterialDataList())
+    _materialSet[data.Key] = data.Material;
 }
 
 std::shared_ptr<FontData> FontManager::LoadFontData(ELanguage language) const {

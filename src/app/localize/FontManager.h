@@ -13,7 +13,11 @@ class FontChangeListener;
 /// Carries out a change of language: first every text's font, then its words.
 class FontManager {
  public:
+  /// Its first use runs `Init`.
   static FontManager& Instance();
+  /// Reads the settings and the current language's font data. Only the first call counts.
+  void Init();
+  bool IsInited() const { return _isInited; }
 
   ELanguage CurrentLanguage() const;
   /// An unsupported language is logged and changes nothing.
@@ -26,7 +30,7 @@ class FontManager {
   void UnregisterListener(FontChangeListener* listener);
 
  private:
-  FontManager();
+  FontManager() = default;
 
   std::shared_ptr<FontData> LoadFontData(ELanguage language) const;
 
@@ -36,6 +40,7 @@ class FontManager {
   std::map<std::string, std::shared_ptr<Engine::TextStyle>, std::less<>> _materialSet;
   std::set<FontChangeListener*> _listenerSet;
   std::set<ELanguage> _supportedLanguageSet;
+  bool _isInited = false;
 };
 
 }  // namespace Korvel::Localize

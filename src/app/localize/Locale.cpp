@@ -7,6 +7,7 @@
 #include "app/statics/DataBase.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "foundation/util/Texts.h"
 
 using namespace Engine;
 
@@ -29,12 +30,6 @@ constexpr std::pair<ELanguage, std::string Locale::*> COLUMNS[] = {
     {ELanguage::Thai, &Locale::th},
     {ELanguage::Indonesian, &Locale::id_},
 };
-
-std::string WithLineBreaks(std::string text) {
-  constexpr std::string_view ESCAPE = "\\n";
-  for (size_t at = text.find(ESCAPE); at != text.npos; at = text.find(ESCAPE, at)) text.replace(at, ESCAPE.size(), "\n");
-  return text;
-}
 
 }  // namespace
 
@@ -59,7 +54,7 @@ std::string ExtensionMethod::Locale(std::string_view key) {
     return std::string(key);
   }
   const std::string* text = row->Column(Core::App::Language());
-  return WithLineBreaks(text && !text->empty() ? *text : row->key);
+  return Util::ReplaceAll(text && !text->empty() ? *text : row->key, "\\n", "\n");
 }
 
 std::string ExtensionMethod::FormatLocale(std::string_view key, std::span<const std::string> args) {

@@ -79,6 +79,12 @@ Reread _startLevelAdStage(KEY_STARTLEVELAD, UNSET);
 Reread _offlineRewardAdStage(KEY_UPGRADEOfflineRewardAD, UNSET);
 Reread _bossCriticalAdStage(KEY_UPGRADEBOSSCRITICALAD, UNSET);
 std::string _bossTicketRefillTime;
+DateTime _lastSaveTime;
+
+void StampSaveTime(DateTime time) {
+  _lastSaveTime = time;
+  Prefs::SetString(KEY_LASTSAVETIME, time.ToString());
+}
 
 bool GetFlag(std::string_view key, bool whenAbsent) { return Prefs::GetInt(key, whenAbsent) == 1; }
 void SetFlag(std::string_view key, bool isOn) { Prefs::SetInt(key, isOn); }
@@ -159,15 +165,18 @@ int UserData::BossCriticalAdStage() { return _bossCriticalAdStage.Get(); }
 void UserData::SetBossCriticalAdStage(int stage) { _bossCriticalAdStage.Set(stage); }
 
 DateTime UserData::LastSaveTime() {
-  if (const auto stamp = DateTime::Parse(Prefs::GetString(KEY_LASTSAVETIME))) return *stamp;
-  SaveCurrentTime();
-  return DateTime::Now();
+  if (const auto stamp = DateTime::Parse(Prefs::GetString(KEY_LASTSAVETIME))) {
+    _lastSaveTime = *stamp;
+  } else {
+    SaveCurrentTime();
+  }
+  return _lastSaveTime;
 }
 
-void UserData::SaveCurrentTime() { Prefs::SetString(KEY_LASTSAVETIME, DateTime::Now().ToString()); }
+void UserData::SaveCurrentTime() { StampSaveTime(DateTime::Now()); }
 
 void UserData::Cheat_SaveCurrentTimeAddMinute(float minuteAfter) {
-  Prefs::SetString(KEY_LASTSAVETIME, DateTime::Now().AddMinutes(minuteAfter).ToString());
+  StampSaveTime(DateTime::Now().AddMinutes(minuteAfter));
 }
 
 int UserData::GetCurrentOfflineMinute() { return TruncateToInt(DateTime::Now().MinutesSince(LastSaveTime())); }

@@ -7,6 +7,7 @@
 #include "app/analytics/Analytics.h"
 #include "app/audio/AudioManager.h"
 #include "app/save/User.h"
+#include "app/save/UserData.h"
 #include "app/services/LocalPushMsg.h"
 #include "app/services/MobileNotificationRegister.h"
 #include "app/services/SlackLogger.h"
@@ -82,6 +83,13 @@ void StartSocial() {
   Sdk::Social& social = Sdk::Social::Get();
   if (social.IsInitialized()) return social.ActivateApp();
   social.Initialize([] { Sdk::Social::Get().ActivateApp(); });
+}
+
+void StartAudio() {
+  Audio::AudioManager::Init(SFX_POOLING_COUNT, AUTO_CLEAR_CONDITION, AUTO_CLEAR_TARGET_COUNT);
+  // The sound player's mutes are not stored: without this, a game that was left silent would start aloud.
+  using Option = Quorbit::Common::UserData::Option;
+  if (!Option::Sound()) Option::SetSound(false);
 }
 
 void Overwrite(const std::string& key, const std::string& value) {
@@ -173,7 +181,7 @@ Routine App::Co_StartUp() {
   co_await NextFrame();
 
   Statics::LoadTables();
-  Audio::AudioManager::Init(SFX_POOLING_COUNT, AUTO_CLEAR_CONDITION, AUTO_CLEAR_TARGET_COUNT);
+  StartAudio();
   co_await NextFrame();
 
   AdManager::Init();

@@ -14,6 +14,7 @@ class BuildSetting final : public Engine::Asset {
  public:
   static void Describe(Engine::Fields<BuildSetting>& field);
 
+  /// Good until the next scene load.
   static const BuildSetting& singleton();
 
   /// A developer build: set in the asset, or asked for on the command line.

@@ -7,6 +7,20 @@
 using namespace Engine;
 
 namespace Korvel::Statics {
+namespace {
+
+/// The campaign's bosses in the order they are met. Empty until the table has any.
+const std::vector<const Boss*>& SortedBosses() {
+  static std::vector<const Boss*> _sortedBosses;
+  if (_sortedBosses.empty()) {
+    _sortedBosses = DataBase::GetValues<Boss>();
+    std::erase_if(_sortedBosses, [](const Boss* boss) { return boss->appear_stage == Boss::NONE; });
+    std::ranges::stable_sort(_sortedBosses, {}, &Boss::appear_stage);
+  }
+  return _sortedBosses;
+}
+
+}  // namespace
 
 void Boss::Describe(Fields<Boss>& field) {
   field.Base<Data>();
@@ -15,10 +29,8 @@ void Boss::Describe(Fields<Boss>& field) {
 }
 
 int Boss::GetStageNum(int currentStage, int lastStageCount) {
-  std::vector<const Boss*> bosses = DataBase::GetValues<Boss>();
-  std::erase_if(bosses, [](const Boss* boss) { return boss->appear_stage == NONE; });
+  const std::vector<const Boss*>& bosses = SortedBosses();
   if (bosses.empty()) return 0;
-  std::ranges::stable_sort(bosses, {}, &Boss::appear_stage);
 
   const Boss& last = *bosses.back();
   const int64_t cycleLength = int64_t{lastStageCount} + last.appear_stage - 1;

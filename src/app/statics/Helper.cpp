@@ -36,27 +36,34 @@ void StoreVersions(std::string_view json) {
 
 }  // namespace
 
+void Helper::Init(std::unique_ptr<IParser> parser) { singleton.reset(new Helper(std::move(parser))); }
+
 void Helper::Load(const LoadingListener& callback) {
-  const bool isSuccess = LoadFromResources();
+  const bool isSuccess = singleton->LoadFromResources();
   if (callback) callback(isSuccess);
 }
 
 bool Helper::LoadFromResources() {
-  const auto index = Resources::Load<TextAsset>(fmt::format("{}/versions", FOLDER));
+  const auto index = Resources::Load<TextAsset>(fmt::format("{}{}{}", FOLDER, SEP, VERSION));
   if (!index || !SetVersions(index->text)) return false;
-  for (const Node& table : staticVersionSet) LoadData(table.Key());
+  for (const Node& table : staticVersionSet) ParseShipped(table.Key());
   return true;
 }
 
-bool Helper::LoadData(std::string_view fileName) {
-  const auto table = Resources::Load<TextAsset>(PathOf(fileName));
-  if (table) _parser->ParseStatic(fileName, table->text);
-  return table != nullptr;
+std::optional<std::string> Helper::LoadData(std::string_view fileName, int version) {
+  const auto table = Resources::Load<TextAsset>(PathOf(fileName, version));
+  return table ? std::optional(table->text) : std::nullopt;
+}
+
+bool Helper::ParseShipped(std::string_view fileName) {
+  const std::optional<std::string> loadedString = LoadData(fileName, VersionOf(fileName));
+  if (loadedString) _parser->ParseStatic(fileName, *loadedString);
+  return loadedString.has_value();
 }
 
 Routine Helper::Co_LoadFromServer(LoadingListener callback) {
   Http::Request request;
-  request.url = URL() + "/versions.json";
+  request.url = fmt::format("{}/{}{}", URL(), VERSION, POST_FIX);
   const Http::Call call(request);
   for (float left = VERSIONS_TIME_OUT; !call.IsDone() && left > 0; left -= Time::Delta()) co_await NextFrame();
   if (!call.Result().IsSuccess() || !SetVersions(call.Result().body)) co_return Load(callback);
@@ -66,7 +73,7 @@ Routine Helper::Co_LoadFromServer(LoadingListener callback) {
   for (const Node& table : tables) {
     if (!IsIdentifier(table.Key())) {
       Log::Error("[Helper.Co_LoadFromServer] The server lists a table whose name is no identifier.");
-    } else if (!LoadData(table.Key())) {
+    } else if (!singleton->ParseShipped(table.Key())) {
       co_await Co_Download(table.Key());
     }
   }
@@ -75,11 +82,12 @@ Routine Helper::Co_LoadFromServer(LoadingListener callback) {
 
 Routine Helper::Co_Download(std::string fileName) {
   Http::Request request;
-  request.url = fmt::format("{}/{}/data.json", URL(), fileName);
+  request.url = fmt::format("{}/{}/{}{}", URL(), fileName, DATA, POST_FIX);
   const Http::Call call(request);
   co_await call.Completion();
   if (call.Result().IsSuccess()) {
-    _parser->ParseStatic(fileName, call.Result().body);
+    singleton->_parser->ParseStatic(fileName, call.Result().body);
+    SaveToLocal(fileName, VersionOf(fileName), call.Result().body);
   } else {
     Log::Error("[Helper.Co_LoadFromServer] {} did not arrive (status {}).", fileName, call.Result().status);
   }
@@ -94,8 +102,10 @@ bool Helper::SetVersions(std::string_view json) {
 
 std::string Helper::staticVersions() { return staticVersionSet.IsNull() ? std::string() : staticVersionSet.ToJson(); }
 
-std::string Helper::PathOf(std::string_view fileName) {
-  return fmt::format("{}/{}_{}", FOLDER, fileName, Util::IntValue(staticVersionSet[fileName].ToText()));
+int Helper::VersionOf(std::string_view fileName) { return Util::IntValue(staticVersionSet[fileName].ToText()); }
+
+std::string Helper::PathOf(std::string_view fileName, int version) {
+  return fmt::format("{}{}{}_{}", FOLDER, SEP, fileName, version);
 }
 
 std::string Helper::URL() { return fmt::format("{}/{}", BuildSetting::FIREBASE_URL(), BuildSetting::CODE()); }

@@ -43,15 +43,16 @@ void CharacterColor::Describe(Fields<CharacterColor>& field) {
 }
 
 std::shared_ptr<Material> CharacterColor::ColorMaterial() const {
-  auto material = Resources::Load<Material>(resource_path);
-  if (!material) Log::Error("[CharacterColor.ColorMaterial] 메터리얼을 로드하지 못했습니다. id: {}", id);
-  return material;
+  if (!_mat) _mat = Resources::Load<Material>(resource_path);
+  if (!_mat) Log::Error("[CharacterColor.ColorMaterial] 메터리얼을 로드하지 못했습니다. id: {}", id);
+  return _mat;
 }
 
 const IItem* ItemLink::FindItem() const {
-  if (MainCategoryEnum == EShopMainCategory::Skin) return DataBase::Get<CharacterSkin>(item_id);
-  if (MainCategoryEnum == EShopMainCategory::Weapon) return DataBase::Get<CharacterWeapon>(item_id);
-  return nullptr;
+  if (_item) return _item;
+  if (MainCategoryEnum == EShopMainCategory::Skin) _item = DataBase::Get<CharacterSkin>(item_id);
+  if (MainCategoryEnum == EShopMainCategory::Weapon) _item = DataBase::Get<CharacterWeapon>(item_id);
+  return _item;
 }
 
 std::string ItemLink::Read(std::string (IItem::*text)() const) const {

@@ -78,6 +78,9 @@ struct CharacterColor final : Data {
 
   std::string name;
   std::string resource_path;
+
+ private:
+  mutable std::shared_ptr<Engine::Material> _mat;
 };
 
 /// A row that stands for a skin or a weapon of another table. Without that row its name and paths are empty.
@@ -94,6 +97,8 @@ struct ItemLink : Data, IItem {
 
  private:
   std::string Read(std::string (IItem::*text)() const) const;
+
+  mutable const IItem* _item = nullptr;  // Once it has been found.
 };
 
 /// The price of a random purchase, which rises with each one.

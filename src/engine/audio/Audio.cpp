@@ -5,6 +5,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -23,6 +25,17 @@ float masterVolume = 1;
 /// Buffers and sources go with the device that made them.
 bool IsPresent(int opening) { return context && opening == openings; }
 
+/// On a machine without a sound card each driver that is tried complains on standard error, and has no switch for it.
+ALCdevice* OpenSpeakersQuietly() {
+  const int errorStream = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+  const bool isSilenced = errorStream >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+  ALCdevice* speakers = alcOpenDevice(nullptr);
+  if (isSilenced) dup2(errorStream, STDERR_FILENO);
+  close(nowhere);
+  close(errorStream);
+  return speakers;
+}
+
 void ApplyPause() {
   if (context && output == Audio::Output::Speakers) (paused ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device);
 }
@@ -30,17 +43,12 @@ void ApplyPause() {
 }  // namespace
 
 bool Audio::Open(Output wanted) {
-  constexpr ALCint LOOPBACK_FORMAT[] = {ALC_FORMAT_CHANNELS_SOFT,
-                                        ALC_STEREO_SOFT,
-                                        ALC_FORMAT_TYPE_SOFT,
-                                        ALC_FLOAT_SOFT,
-                                        ALC_FREQUENCY,
-                                        LOOPBACK_RATE,
-                                        0};
+  constexpr ALCint LOOPBACK_FORMAT[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE, 0};
   Close();
   output = wanted;
   const bool isLoopback = output == Output::Loopback;
-  device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  device = isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
   if (device) context = alcCreateContext(device, isLoopback ? LOOPBACK_FORMAT : nullptr);
   if (!context) {
     Close();

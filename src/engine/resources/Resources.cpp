@@ -25,6 +25,7 @@ struct Entry {
   fs::path file = {};  // Empty when the text is in memory.
   std::string text = {};
   State state = State::Unread;
+  bool wasAskedFor = false;  // Since the last release.
   std::shared_ptr<Asset> asset = {};
   std::unique_ptr<Object> root = {};
 };
@@ -64,6 +65,7 @@ const Entry* Fetch(std::string_view path) {
   const auto found = entries.find(path);
   if (found == entries.end()) return nullptr;
   Entry& entry = found->second;
+  entry.wasAskedFor = true;
   if (entry.state == Entry::State::Loading) Log::Error("{}{}: it needs itself", path, entry.extension);
   if (entry.state != Entry::State::Unread) return &entry;
 
@@ -140,6 +142,14 @@ std::shared_ptr<Asset> LoadAsset(std::string_view path) {
 Object* Template(std::string_view path) {
   const Entry* entry = Fetch(path);
   return entry ? entry->root.get() : nullptr;
+}
+
+void ReleaseUnusedAssets() {
+  for (auto& [path, entry] : entries) {
+    if (std::exchange(entry.wasAskedFor, false) || entry.asset.use_count() != 1) continue;
+    entry.asset = nullptr;
+    entry.state = Entry::State::Unread;
+  }
 }
 
 void LoadAll() {

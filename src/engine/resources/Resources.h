@@ -51,6 +51,10 @@ T* Template(std::string_view path) {
   return root ? root->Get<T>() : nullptr;
 }
 
+/// Lets go of the assets that nobody holds and nobody has asked for since the last call, so what every scene needs is
+/// not read again for each. Templates stay, and with them the assets that they name.
+void ReleaseUnusedAssets();
+
 /// Loads every resource and copies every template, so that each fault is logged.
 void LoadAll();
 

@@ -15,14 +15,14 @@ using Callback = SimpleTransformer2::Callback;
 using EOption = SimpleTransformer2::EOption;
 using EUpdateOption = SimpleTransformer2::EUpdateOption;
 
-bool HasAny(EOption option, EOption wanted) { return static_cast<int>(option) & static_cast<int>(wanted); }
+bool Has(EOption option, EOption wanted) { return (option | wanted) == option; }
 
 Pose PoseOf(const Object& object) { return {object.Position(), object.Rotation(), object.LocalScale()}; }
 
 void Apply(Object& target, EOption option, const Pose& pose) {
-  if (HasAny(option, EOption::Position)) target.SetPosition(pose.position);
-  if (HasAny(option, EOption::Rotation)) target.SetRotation(pose.rotation);
-  if (HasAny(option, EOption::Scale)) target.SetLocalScale(pose.scale);
+  if (Has(option, EOption::Position)) target.SetPosition(pose.position);
+  if (Has(option, EOption::Rotation)) target.SetRotation(pose.rotation);
+  if (Has(option, EOption::Scale)) target.SetLocalScale(pose.scale);
 }
 
 Pose Blend(const Pose& from, const Pose& to, float t) {
@@ -46,15 +46,49 @@ RoutineHandle Refuse(std::string_view operation, std::string_view fault, const C
   return {};
 }
 
-Routine Co_Change(Ref<Object> target, EOption option, float duration, Pose begin, Ref<Object> end, Curve curve,
-                  Callback doneCallback, bool isClamped) {
-  for (float timer = 0; target && end && timer < duration; timer += Time::Delta()) {
-    const float value = curve.Evaluate(timer / duration);
-    Apply(*target, option, Blend(begin, PoseOf(*end), isClamped ? Clamp01(value) : value));
-    co_await NextFrame();
+/// What a change needs, whichever properties it moves.
+struct Tween {
+  Ref<Object> target;
+  float duration;
+  Pose begin;
+  Ref<Object> end;
+  Curve curve;
+  Callback doneCallback;
+  bool isClamped;
+};
+
+/// The routine that moves one set of properties.
+struct ChangeRoutine {
+  Routine operator()(Tween tween) const {
+    const Ref<Object> target = tween.target, end = tween.end;
+    for (float timer = 0; target && end && timer < tween.duration; timer += Time::Delta()) {
+      const float value = tween.curve.Evaluate(timer / tween.duration);
+      Apply(*target, properties, Blend(tween.begin, PoseOf(*end), tween.isClamped ? Clamp01(value) : value));
+      co_await NextFrame();
+    }
+    if (target && end) Apply(*target, properties, PoseOf(*end));
+    if (tween.doneCallback) tween.doneCallback();
   }
-  if (target && end) Apply(*target, option, PoseOf(*end));
-  if (doneCallback) doneCallback();
+
+  EOption properties;
+};
+
+constexpr ChangeRoutine Co_ChangeAll{EOption::Position | EOption::Rotation | EOption::Scale};
+constexpr ChangeRoutine Co_ChangePositionAndRotation{EOption::Position | EOption::Rotation};
+constexpr ChangeRoutine Co_ChangePositionAndScale{EOption::Position | EOption::Scale};
+constexpr ChangeRoutine Co_ChangeRotationAndScale{EOption::Rotation | EOption::Scale};
+constexpr ChangeRoutine Co_ChangePosition{EOption::Position};
+constexpr ChangeRoutine Co_ChangeRotation{EOption::Rotation};
+constexpr ChangeRoutine Co_ChangeScale{EOption::Scale};
+
+/// The one that covers most of the option; null when that names no property.
+const ChangeRoutine* RoutineFor(EOption option) {
+  for (const ChangeRoutine* routine :
+       {&Co_ChangeAll, &Co_ChangePositionAndRotation, &Co_ChangePositionAndScale, &Co_ChangeRotationAndScale,
+        &Co_ChangePosition, &Co_ChangeRotation, &Co_ChangeScale}) {
+    if (Has(option, routine->properties)) return routine;
+  }
+  return nullptr;
 }
 
 Routine Co_ChangePositionBezier(Ref<Object> target, EUpdateOption updateOption, float duration, Vec3 middle, Vec3 end,
@@ -166,15 +200,17 @@ RoutineHandle SimpleTransformer2::Change(Object* target, EOption option, float d
 RoutineHandle SimpleTransformer2::StartChange(Object* target, EOption option, float duration,
                                               const std::vector<Waypoint>& poses, const std::string& curveKey,
                                               Callback doneCallback, bool isClamped) {
-  std::string fault = FindFault(target, poses, curveKey);
-  if (fault.empty() && !HasAny(option, EOption::Position | EOption::Rotation | EOption::Scale)) {
-    fault = fmt::format("해당 옵션을 실행할 수 없습니다. option: {}", static_cast<int>(option));
-  }
+  const std::string fault = FindFault(target, poses, curveKey);
   if (!fault.empty()) return Refuse("Change", fault, doneCallback);
+  const ChangeRoutine* routine = RoutineFor(option);
+  if (!routine) {
+    return Refuse("Change", fmt::format("해당 옵션을 실행할 수 없습니다. option: {}", static_cast<int>(option)),
+                  doneCallback);
+  }
 
   const Object* begin = poses.size() > 1 ? GetTransform(poses.front().key) : target;
-  return StartRoutine(Co_Change(target, option, duration, PoseOf(*begin), GetTransform(poses.back().key),
-                                *GetCurve(curveKey), std::move(doneCallback), isClamped));
+  return StartRoutine((*routine)({target, duration, PoseOf(*begin), GetTransform(poses.back().key), *GetCurve(curveKey),
+                                  std::move(doneCallback), isClamped}));
 }
 
 RoutineHandle SimpleTransformer2::ChangePositionBezier(Object* target, EUpdateOption updateOption, float duration,

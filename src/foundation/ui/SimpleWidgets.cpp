@@ -54,13 +54,14 @@ void UISimpleScaler::Describe(Fields<UISimpleScaler>& field) {
 }
 
 void UISimpleScaler::OnFirstFrame() {
+  _curScale = _minScale;
   _scaleDist = _maxScale - _minScale;
   _orgScale = Owner().LocalScale();
 }
 
 void UISimpleScaler::OnUpdate() {
-  Owner().SetLocalScale(_orgScale *
-                        (_minScale + _scaleCurve.Evaluate(Clamp01(_timer / _scalingDuration)) * _scaleDist));
+  _curScale = _minScale + _scaleCurve.Evaluate(Clamp01(_timer / _scalingDuration)) * _scaleDist;
+  Owner().SetLocalScale(_orgScale * _curScale);
   _timer += Time::Delta();
   if (_timer > _scalingDuration) _timer -= _scalingDuration;
 }

@@ -66,6 +66,7 @@ class UISimpleScaler final : public Engine::Component {
   float _minScale = 1, _maxScale = 1;
   float _scalingDuration = 1;  // seconds
 
+  float _curScale = 1;
   float _scaleDist = 0;
   float _timer = 0;
   Engine::Vec3 _orgScale{1};

@@ -16,6 +16,12 @@ void UIMono::Describe(Fields<UIMono>& field) {
   ENGINE_FIELDS(field, m_Txt, m_TMP, m_Img, m_Btn, m_Rt, m_If, m_Go, m_Transform);
 }
 
+void UIMono::OnCreate() {
+  for (InputField* input : m_If) {
+    if (input) input->onEndEdit.Listen(*this, [this, input](const std::string&) { OnInputFieldEnd(*input); });
+  }
+}
+
 void UIMono::OnButtonEvent(Button& button) {
   const auto slot = std::ranges::find(m_Btn, &button, &Ref<Button>::Get);
   if (slot != m_Btn.end()) OnButtonEvent(static_cast<int>(slot - m_Btn.begin()));

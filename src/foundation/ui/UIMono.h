@@ -40,8 +40,11 @@ class UIMono : public Engine::Component, public Engine::ClickReceiver {
 
   static void Describe(Engine::Fields<UIMono>& field);
 
+  /// An override must call this one.
+  void OnCreate() override;
   /// `buttonId` is the button's slot in `m_Btn`.
   virtual void OnButtonEvent(int /*buttonId*/) {}
+  /// Editing has ended in one of `m_If`.
   virtual void OnInputFieldEnd(Engine::InputField&) {}
 
  protected:

@@ -12,9 +12,9 @@ namespace Korvel::Util::SimpleCC {
 namespace {
 
 template <class Entry>
-const Entry* FindLast(const std::vector<Entry>& entries, std::string_view key) {
-  const auto found = std::ranges::find(entries.rbegin(), entries.rend(), key, &Entry::Key);
-  return found == entries.rend() ? nullptr : &*found;
+const Entry* Find(const std::map<std::string, Entry, std::less<>>& entries, std::string_view key) {
+  const auto found = entries.find(key);
+  return found == entries.end() ? nullptr : &found->second;
 }
 
 struct Shot {
@@ -46,14 +46,19 @@ void CameraController::Describe(Fields<CameraController>& field) {
   ENGINE_FIELDS(field, _camera, _cameraInfos, _curveInfos);
 }
 
+void CameraController::OnCreate() {
+  for (const CameraData& pose : _cameraInfos) _cameraInfoSet[pose.Key] = pose;
+  for (const CurveData& curve : _curveInfos) _curveInfoSet[curve.Key] = curve;
+}
+
 Camera* CameraController::MovedCamera() const { return _camera ? _camera.Get() : Camera::Main(); }
 
 const CameraController::CameraData* CameraController::GetCameraInfo(std::string_view key) const {
-  return FindLast(_cameraInfos, key);
+  return Find(_cameraInfoSet, key);
 }
 
 const CameraController::CurveData* CameraController::GetCurve(std::string_view type) const {
-  return FindLast(_curveInfos, type);
+  return Find(_curveInfoSet, type);
 }
 
 void CameraController::CameraMoveToImmediate(std::string_view cameraKey) {

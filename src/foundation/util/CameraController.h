@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -46,6 +47,8 @@ class CameraController final : public Engine::Component {
   const CameraData* GetCameraInfo(std::string_view key) const;
   const CurveData* GetCurve(std::string_view type) const;
 
+  void OnCreate() override;
+
  private:
   Engine::Camera* MovedCamera() const;
   Engine::Routine Co_CameraMoveTo(CameraData pose, Engine::Curve curve, float duration);
@@ -53,6 +56,8 @@ class CameraController final : public Engine::Component {
   Engine::Ref<Engine::Camera> _camera;  // Without one, the main camera.
   std::vector<CameraData> _cameraInfos;
   std::vector<CurveData> _curveInfos;
+  std::map<std::string, CameraData, std::less<>> _cameraInfoSet;
+  std::map<std::string, CurveData, std::less<>> _curveInfoSet;
   Engine::RoutineHandle _coMoveTo;
 };
 

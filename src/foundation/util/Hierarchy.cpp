@@ -10,9 +10,28 @@ using namespace Engine;
 namespace Korvel::Util::inline ExtensionMethod {
 namespace {
 
-void Walk(const Object& root, bool isActiveOnly, auto&& visit) {
-  if (isActiveOnly && !root.IsActiveSelf()) return;
-  root.ForEachInTree(visit, isActiveOnly ? Object::Include::Active : Object::Include::Inactive);
+Object* ShearchChildWith(Object& node, std::string_view name) {
+  if (node.Name() == name) return &node;
+  for (const auto& child : node.Children()) {
+    if (Object* found = ShearchChildWith(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+void ShearchChildNamesWith(const Object& node, std::string_view name, bool isActiveOnly,
+                           std::vector<std::string>& names) {
+  if (isActiveOnly && !node.IsActiveSelf()) return;
+  if (node.Name().find(name) != std::string::npos) {
+    std::string rest = ReplaceAll(node.Name(), name, "");
+    if (std::ranges::count(names, rest) == 0) names.push_back(std::move(rest));
+  }
+  for (const auto& child : node.Children()) ShearchChildNamesWith(*child, name, isActiveOnly, names);
+}
+
+void ShearchChildsWithName(Object& node, std::string_view name, bool isActiveOnly, std::vector<Object*>& found) {
+  if (isActiveOnly && !node.IsActiveSelf()) return;
+  if (node.Name() == name) found.push_back(&node);
+  for (const auto& child : node.Children()) ShearchChildsWithName(*child, name, isActiveOnly, found);
 }
 
 void Set(CanvasGroup& group, float alpha, bool blocksPointer, bool interactable) {
@@ -23,26 +42,17 @@ void Set(CanvasGroup& group, float alpha, bool blocksPointer, bool interactable)
 
 }  // namespace
 
-Object* GetChildWith(const Object& gobj, std::string_view name) {
-  const std::vector<Object*> found = GetChildsWithName(gobj, name, false);
-  return found.empty() ? nullptr : found.front();
-}
+Object* GetChildWith(Object& gobj, std::string_view name) { return ShearchChildWith(gobj, name); }
 
 std::vector<std::string> GetChildNames(const Object& gobj, std::string_view name, bool isActiveOnly) {
   std::vector<std::string> names;
-  Walk(gobj, isActiveOnly, [&](const Object& object) {
-    if (object.Name().find(name) == std::string::npos) return;
-    std::string rest = ReplaceAll(object.Name(), name, "");
-    if (std::ranges::count(names, rest) == 0) names.push_back(std::move(rest));
-  });
+  ShearchChildNamesWith(gobj, name, isActiveOnly, names);
   return names;
 }
 
-std::vector<Object*> GetChildsWithName(const Object& gobj, std::string_view name, bool isActiveOnly) {
+std::vector<Object*> GetChildsWithName(Object& gobj, std::string_view name, bool isActiveOnly) {
   std::vector<Object*> found;
-  Walk(gobj, isActiveOnly, [&](Object& object) {
-    if (object.Name() == name) found.push_back(&object);
-  });
+  ShearchChildsWithName(gobj, name, isActiveOnly, found);
   return found;
 }
 

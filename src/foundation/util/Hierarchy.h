@@ -10,10 +10,10 @@ class CanvasGroup;
 namespace Korvel::Util::inline ExtensionMethod {
 
 /// The first of that name, active or not.
-Engine::Object* GetChildWith(const Engine::Object& gobj, std::string_view name);
+Engine::Object* GetChildWith(Engine::Object& gobj, std::string_view name);
 /// What is left of each name that contains `name` once that is taken out, without repeats.
 std::vector<std::string> GetChildNames(const Engine::Object& gobj, std::string_view name, bool isActiveOnly);
-std::vector<Engine::Object*> GetChildsWithName(const Engine::Object& gobj, std::string_view name, bool isActiveOnly);
+std::vector<Engine::Object*> GetChildsWithName(Engine::Object& gobj, std::string_view name, bool isActiveOnly);
 
 void SetLayerWithChildren(Engine::Object* object, Engine::Layer layer);
 void SetLayerWithChildren(const Engine::Component* component, Engine::Layer layer);

@@ -21,7 +21,12 @@ class PointNode {
 
   /// Builds everything below it too.
   PointNode(Engine::Vec2 center, Engine::Vec2 size, int depth, int depthLimit)
-      : _center(center), _size(size), _depthSelf(depth), _depthLimit(depthLimit) {
+      : _center(center),
+        _size(size),
+        _boundLeftBottom(center - size / 2.0f),
+        _boundRightTop(center + size / 2.0f),
+        _depthSelf(depth),
+        _depthLimit(depthLimit) {
     if (IsLastDepth()) return;
     constexpr Engine::Vec2 QUARTERS[CHILD_NODE_SIZE] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
     _childNodes.reserve(CHILD_NODE_SIZE);
@@ -35,7 +40,7 @@ class PointNode {
   bool IsLastDepth() const { return _depthSelf >= _depthLimit; }
   /// The edges count.
   bool InBound(Engine::Vec2 position) const {
-    return glm::clamp(position, _center - _size / 2.0f, _center + _size / 2.0f) == position;
+    return glm::clamp(position, _boundLeftBottom, _boundRightTop) == position;
   }
 
   void Add(const T& item, Engine::Vec2 position) {
@@ -83,6 +88,7 @@ class PointNode {
   }
 
   Engine::Vec2 _center, _size;
+  Engine::Vec2 _boundLeftBottom, _boundRightTop;
   int _depthSelf, _depthLimit;
   std::vector<Data> _dataSet;
   std::vector<PointNode> _childNodes;

@@ -1,6 +1,7 @@
 #include "foundation/util/tessel/SceneReload.h"
 
 #include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
 
 using namespace Engine;
 
@@ -19,7 +20,11 @@ void LoadSceneNext(const std::string& name) {
 std::shared_ptr<SceneLoad> LoadSceneAsync(std::string name) {
   if (name.empty()) return nullptr;
   auto load = Scenes::LoadInBackground("EmptyScene");
-  if (load) load->completed.Listen([name = std::move(name)] { LoadSceneNext(name); });
+  if (!load) return nullptr;
+  load->completed.Listen([name = std::move(name)] {
+    Resources::ReleaseUnusedAssets();
+    LoadSceneNext(name);
+  });
   return load;
 }
 
