@@ -12,6 +12,7 @@
 #include "app/startup/App.h"
 #include "app/startup/BuildSetting.h"
 #include "app/startup/Loader.h"
+#include "app/startup/LoadingText.h"
 #include "engine/resources/Registry.h"
 
 using namespace Engine;
@@ -32,6 +33,7 @@ void RegisterApp() {
   Register<Localize::FontData>();
   Register<Localize::FontManagerSettings>();
   Register<Localize::LocalizedText>();
+  Register<LoadingText>();
   Register<SoundManager>();
   Register<SoundOnShow>();
 }

@@ -8,7 +8,6 @@
 #include "lobby/FullScreenView.h"
 #include "lobby/GameStartScreen.h"
 #include "lobby/IngameView.h"
-#include "lobby/LoadingText.h"
 #include "lobby/LobbyUIMain.h"
 #include "lobby/MiddleView.h"
 #include "lobby/OfflineNotiView.h"
@@ -37,7 +36,6 @@ void RegisterLobby() {
   Register<BottomView>();
   Register<FullScreenDimmer>();
   Register<FullScreenView>();
-  Register<LoadingText>();
   Register<MiddleView>();
   Register<OfflineRewardView>();
   Register<Options::UI::OptionsView>();

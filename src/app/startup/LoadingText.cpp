@@ -1,4 +1,4 @@
-#include "lobby/LoadingText.h"
+#include "app/startup/LoadingText.h"
 
 #include "app/localize/LocaleHelper.h"
 #include "engine/core/Fields.h"

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "battle/Forward.h"
 #include "engine/scene/Component.h"
+
+namespace Engine {
+class Text;
+}
 
 /// Puts a tip, picked at random, on a loading screen.
 class LoadingText final : public Engine::Component {
