@@ -33,7 +33,7 @@ constexpr double PATIENCE = 180;
 struct PlanIsDone {};
 
 bool HasCome(float share) {
-  const auto* finish = FindActive<Quorbit::AI_FinishLine>();
+  const auto* finish = Object::World().GetInChildren<Quorbit::AI_FinishLine>(Object::Include::Inactive);
   return finish && Battle().player->Owner().Position().z >= share * finish->Owner().Position().z;
 }
 
