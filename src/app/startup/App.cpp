@@ -14,6 +14,7 @@
 #include "app/startup/BuildSetting.h"
 #include "app/startup/Loader.h"
 #include "app/statics/Helper.h"
+#include "app/statics/ItemRows.h"
 #include "app/statics/RemoteConfig.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Time.h"
@@ -92,9 +93,20 @@ void StartAudio() {
   if (!Option::Sound()) Option::SetSound(false);
 }
 
+/// False for a starter item that the tables do not have: there is no playing without a body.
+bool IsUsable(std::string_view key, std::string_view value) {
+  const int id = Util::IntValue(value);
+  if (key == RemoteConfig::STARTERPACK_SKIN) return DataBase::Get<Statics::CharacterSkin>(id);
+  if (key == RemoteConfig::STARTERPACK_WEAPON) return DataBase::Get<Statics::CharacterWeapon>(id);
+  if (key == RemoteConfig::STARTERPACK_COLOR) return DataBase::Get<Statics::CharacterColor>(id);
+  return true;
+}
+
 void Overwrite(const std::string& key, const std::string& value) {
   RemoteConfig* row = DataBase::Edit<RemoteConfig>(key);
   if (!row) return;
+  if (!IsUsable(key, value))
+    return Log::Warning("[App.RemoteConfig] {} keeps its value: there is no item {}", key, value);
   row->value = value;
   Log::Info("[App.RemoteConfig] {}: {}", key, value);
 }
