@@ -57,6 +57,7 @@ const ShopItem* FirstUnownedExcept(Korvel::Statics::EShopSubCategory tab, int la
   return first && first->id == lastShownId ? FirstUnowned(tab, first) : first;
 }
 
+/// A repeat of the last prize is the last resort.
 const ShopItem* FindNormalWeapon() {
   if (const ShopItem* weapon = FirstUnownedExcept(Normal, LastShownNormalWeaponId())) return weapon;
   if (const ShopItem* weapon = FirstUnowned(Special)) return weapon;
@@ -71,8 +72,8 @@ const ShopItem* FindSpecialWeapon() {
 }  // namespace
 
 GoldKeyManager& GoldKeyManager::Instance() {
-  static GoldKeyManager instance;
-  return instance;
+  static GoldKeyManager _instance;
+  return _instance;
 }
 
 void GoldKeyManager::Init() {
@@ -112,7 +113,7 @@ void GoldKeyManager::AppendCoinRewards() {
 void GoldKeyManager::AppendSpecialReward() {
   const int turn = CurrentWeaponCategoryIndex();
   const ShopItem* weapon = WEAPON_ORDERS[turn] == Normal ? FindNormalWeapon() : FindSpecialWeapon();
-  _bestPrize = weapon ? RewardInfo{ERewardType::Item, 1, weapon} : RewardInfo{ERewardType::BossTicket, BOSS_TICKETS};
+  SetBestPrize(weapon ? RewardInfo{ERewardType::Item, 1, weapon} : RewardInfo{ERewardType::BossTicket, BOSS_TICKETS});
   RememberPrize(weapon);
   SetCurrentWeaponCategoryIndex(turn + 1);
 

@@ -28,13 +28,15 @@ class GoldKeyManager {
   /// Deals, unless there is a deal.
   void Init();
   /// The next `Init` deals anew.
-  void Release() { _isInited = false; }
+  void Release() { SetIsInited(false); }
   bool IsInited() const { return _isInited; }
+  void SetIsInited(bool isInited) { _isInited = isInited; }
 
   /// None, with an error line, before a deal or outside it.
   std::optional<RewardInfo> GetRewardInfo(int index) const;
   /// A weapon, or boss tickets when there is none left to give.
   const std::optional<RewardInfo>& BestPrize() const { return _bestPrize; }
+  void SetBestPrize(const RewardInfo& prize) { _bestPrize = prize; }
 
  private:
   void AppendCoinRewards();

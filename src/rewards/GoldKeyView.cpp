@@ -45,7 +45,7 @@ void GoldKeyView_Base::BossTicket::Describe(Fields<BossTicket>& field) {
 
 void GoldKeyView_Base::Describe(Fields<GoldKeyView_Base>& field) {
   ENGINE_FIELDS(field, CLS_BestPrizeWeapon, CLS_BossTicket, BTN_GetMoreKeys, BTN_NoThanks, GO_keys, TMP_Title,
-                TMP_TapchooseToOpen, TMP_GetMoreKeysCaption, TMP_NoThanksCaption);
+                TMP_TapchooseToOpen, TMP_GetMoreKeysCaption, TMP_NoThanksCaption, TMP_Coin, TMP_FXCoin);
 }
 
 void GoldKeyView::Describe(Fields<GoldKeyView>& field) {

@@ -30,7 +30,8 @@ class GoldKeyView_Base : public Korvel::UIv2::UIBase {
   BossTicket CLS_BossTicket;
   Engine::Ref<Engine::Button> BTN_GetMoreKeys, BTN_NoThanks;
   Engine::Ref<Engine::Object> GO_keys;
-  Engine::Ref<Engine::Text> TMP_Title, TMP_TapchooseToOpen, TMP_GetMoreKeysCaption, TMP_NoThanksCaption;
+  Engine::Ref<Engine::Text> TMP_Title, TMP_TapchooseToOpen, TMP_GetMoreKeysCaption, TMP_NoThanksCaption, TMP_Coin,
+      TMP_FXCoin;
 };
 
 /// The treasure room: nine chests, three keys, and three more keys for each video.

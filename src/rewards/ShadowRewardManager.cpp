@@ -1,7 +1,7 @@
 #include "rewards/ShadowRewardManager.h"
 
 #include "app/ads/AdsHelper.h"
-#include "app/save/FileSaveUtil.h"
+#include "app/save/SavedNumbers.h"
 #include "app/statics/ItemRows.h"
 #include "app/statics/RemoteConfig.h"
 #include "shop/PurchaseManager.h"
@@ -10,6 +10,7 @@ using namespace Engine;
 using namespace Korvel::Statics;
 using Korvel::Core::FileSaveUtil;
 using KorvelAssets::Common::AdsHelper;
+namespace Saved = Korvel::Core::SavedNumbers;
 
 namespace Quorbit::ShadowReward {
 namespace {
@@ -34,8 +35,8 @@ Info ShadowRewardManager::RewardData::Info() const {
 }
 
 ShadowRewardManager& ShadowRewardManager::Instance() {
-  static ShadowRewardManager instance;
-  return instance;
+  static ShadowRewardManager _instance;
+  return _instance;
 }
 
 void ShadowRewardManager::Load() {
@@ -47,65 +48,70 @@ void ShadowRewardManager::Load() {
 void ShadowRewardManager::InitAllOrderDatas() {
   _allOrderDatas = DataBase::GetValuesToList<ShadowRewardOrder>();
   std::ranges::stable_sort(_allOrderDatas, {}, &ShadowRewardOrder::order);
+  _allOrderSetSet.clear();
+  for (const ShadowRewardOrder* row : _allOrderDatas) _allOrderSetSet[row->ItemTypeEnum][row->item_id] = row;
 }
 
 void ShadowRewardManager::LoadRewardDataFromFile() {
   _rewardDatas.clear();
-  const Node file = FileSaveUtil::LoadJson(FILE_NAME, [](const Node& json) { return json[JNN_REWARDDATAS].IsList(); });
-  for (const Node& element : file[JNN_REWARDDATAS]) {
-    const auto read = [&element](std::string_view key) { return element[key].ToInt().value_or(0); };
-    const auto* row = element.IsMap() ? DataBase::Get<ShadowRewardOrder>(read(JNN_ID)) : nullptr;
-    if (!row || Find(row->id)) continue;
-    _rewardDatas.push_back({row, read(JNN_VALUE), read(JNN_MAXVALUE), read(JNN_UNLOCKED) == 1});
+  _rewardDataSet.clear();
+  const Node elements = Saved::LoadList(FILE_NAME, JNN_REWARDDATAS, EnableEncript);
+  for (const Node* element : Saved::Records(elements)) {
+    const auto read = [element](std::string_view key) { return Saved::Read((*element)[key]); };
+    const auto* row = DataBase::Get<ShadowRewardOrder>(read(JNN_ID));
+    if (row) Start({row, read(JNN_VALUE), read(JNN_MAXVALUE), read(JNN_UNLOCKED) == 1});
   }
-  std::ranges::stable_sort(_rewardDatas, {}, [](const RewardData& entry) { return entry.OrderData->order; });
+  std::ranges::stable_sort(_rewardDatas, {}, [](const RewardData* entry) { return entry->OrderData->order; });
 }
 
 void ShadowRewardManager::Save() const {
   if (_rewardDatas.empty()) return;
   Node elements = Node::List();
-  for (const RewardData& entry : _rewardDatas) {
-    elements.Add(Node::Map({{JNN_ID, std::to_string(entry.OrderData->id)},
-                            {JNN_VALUE, std::to_string(entry.Value)},
-                            {JNN_MAXVALUE, std::to_string(entry.MaxValue)},
-                            {JNN_UNLOCKED, entry.Unlocked ? "1" : "0"}}));
+  for (const RewardData* entry : _rewardDatas) {
+    elements.Add(Node::Map({{JNN_ID, Saved::Write(entry->OrderData->id)},
+                            {JNN_VALUE, Saved::Write(entry->Value)},
+                            {JNN_MAXVALUE, Saved::Write(entry->MaxValue)},
+                            {JNN_UNLOCKED, Saved::Write(entry->Unlocked ? 1 : 0)}}));
   }
-  FileSaveUtil::SaveJson(FILE_NAME, Node::Map({{JNN_REWARDDATAS, elements}}));
+  FileSaveUtil::SaveJson(FILE_NAME, Node::Map({{JNN_REWARDDATAS, elements}}), EnableEncript);
 }
 
 void ShadowRewardManager::RefreshCurrentRewardData() {
-  const auto firstUnfilled = [this]() -> std::optional<size_t> {
-    const auto entry = std::ranges::find_if_not(_rewardDatas, &RewardData::IsOwned);
-    return entry == _rewardDatas.end() ? std::nullopt : std::optional<size_t>(entry - _rewardDatas.begin());
-  };
-  _currentRewardData = firstUnfilled();
+  const auto unfilled = std::ranges::find_if_not(_rewardDatas, &RewardData::IsOwned);
+  _currentRewardData = unfilled == _rewardDatas.end() ? nullptr : *unfilled;
   for (const ShadowRewardOrder* row : _allOrderDatas) {
     if (_currentRewardData) return;
-    if (Find(row->id)) continue;
-    _rewardDatas.push_back({.OrderData = row, .MaxValue = row->max_value});
-    _currentRewardData = firstUnfilled();  // With a maximum of 0 it is full from the start.
+    RewardData* started = Start({.OrderData = row, .MaxValue = row->max_value});
+    if (started && !started->IsOwned()) _currentRewardData = started;  // A maximum of 0 is full from the start.
   }
 }
 
+ShadowRewardManager::RewardData* ShadowRewardManager::Start(const RewardData& entry) {
+  const auto [stored, isNew] = _rewardDataSet.try_emplace(entry.OrderData->id, entry);
+  return isNew ? _rewardDatas.emplace_back(&stored->second) : nullptr;
+}
+
 ShadowRewardManager::RewardData* ShadowRewardManager::Find(int orderDataId) {
-  const auto entry =
-      std::ranges::find(_rewardDatas, orderDataId, [](const RewardData& data) { return data.OrderData->id; });
-  return entry == _rewardDatas.end() ? nullptr : &*entry;
+  const auto entry = _rewardDataSet.find(orderDataId);
+  return entry == _rewardDataSet.end() ? nullptr : &entry->second;
 }
 
 std::optional<Info> ShadowRewardManager::TryGetCurrentShadowRewardInfo() const {
   if (!_currentRewardData) return std::nullopt;
-  return _rewardDatas[*_currentRewardData].Info();
+  return _currentRewardData->Info();
 }
 
 std::optional<Info> ShadowRewardManager::TryGetShadowRewardInfo(EShopMainCategory mainCategory, int itemId) const {
-  const ShadowRewardOrder* lastRow = nullptr;
-  for (const ShadowRewardOrder* row : _allOrderDatas) {
-    if (row->ItemTypeEnum == mainCategory && row->item_id == itemId) lastRow = row;
-  }
-  const auto entry = std::ranges::find(_rewardDatas, lastRow, &RewardData::OrderData);
-  if (entry == _rewardDatas.end()) return std::nullopt;
-  return entry->Info();
+  const auto rows = _allOrderSetSet.find(mainCategory);
+  if (rows == _allOrderSetSet.end() || !rows->second.contains(itemId)) return std::nullopt;
+  const auto entry = _rewardDataSet.find(rows->second.at(itemId)->id);
+  if (entry == _rewardDataSet.end()) return std::nullopt;
+  return entry->second.Info();
+}
+
+bool ShadowRewardManager::IsFull(const ShopItem& item) const {
+  const auto info = TryGetShadowRewardInfo(item.MainCategoryEnum, item.item_id);
+  return info && info->IsFull();
 }
 
 ShadowRewardManager::RewardData* ShadowRewardManager::FindUnfilled(int orderDataId, const FillCallback& doneCallback) {
@@ -115,18 +121,17 @@ ShadowRewardManager::RewardData* ShadowRewardManager::FindUnfilled(int orderData
   return nullptr;
 }
 
-int ShadowRewardManager::Fill(RewardData& entry, int amount) {
-  const int value = std::min(std::max(SaturatingAdd(entry.Value, amount), 0), entry.MaxValue);
-  entry.Value = value;
+void ShadowRewardManager::Fill(RewardData& entry, int amount) {
+  entry.Value = std::min(std::max(SaturatingAdd(entry.Value, amount), 0), entry.MaxValue);
   if (entry.IsOwned()) RefreshCurrentRewardData();
   Save();
-  return value;
 }
 
 void ShadowRewardManager::TryIncreaseValue(Info info, const FillCallback& doneCallback) {
   RewardData* entry = FindUnfilled(info.OrderDataId, doneCallback);
   if (!entry) return;
-  info.Value = Fill(*entry, GetRemoteConfigInt(RemoteConfig::SR_INC_VAL));
+  Fill(*entry, GetRemoteConfigInt(RemoteConfig::SR_INC_VAL));
+  info.Value = entry->Value;
   if (doneCallback) doneCallback(true, info);
 }
 
@@ -139,7 +144,10 @@ void ShadowRewardManager::TryMoreValue(Info info, const FillCallback& doneCallba
 
   AdsHelper::ShowRewardedVideo_ShadowReward_MorePercent(step, [=, this](bool isRewarded) mutable {
     RewardData* earned = isRewarded ? Find(info.OrderDataId) : nullptr;
-    if (earned) info.Value = Fill(*earned, step);
+    if (earned) {
+      Fill(*earned, step);
+      info.Value = earned->Value;
+    }
     if (doneCallback) doneCallback(earned != nullptr, info);
   });
 }

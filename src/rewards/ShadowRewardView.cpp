@@ -13,11 +13,14 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "foundation/pool/ObjectPoolingManager.h"
+#include "foundation/ui/SimpleLoading.h"
+#include "foundation/util/CoroutineWaiter.h"
 #include "shop/ShopHelper.h"
 
 using namespace Engine;
 using namespace Korvel::Statics;
 using Korvel::Localize::LocaleHelper;
+using KorvelAssets::Loading::SimpleLoading;
 
 namespace Quorbit::ShadowReward::UI {
 namespace {
@@ -67,7 +70,16 @@ bool ShadowRewardView::TryShow(std::function<void()> onHideCallback, const Model
 
 Routine ShadowRewardView::Co_Directing() {
   const float begin = _info.Fraction();
-  ShadowRewardManager::Instance().TryIncreaseValue(_info, [this](bool, const Info& info) { _info.Value = info.Value; });
+  ShowFill(begin);
+  Korvel::Util::CoroutineWaiter waiter;
+  SimpleLoading::Instance().ShowPartOfScreen();
+  ShadowRewardManager::Instance().TryIncreaseValue(_info, [this, &waiter](bool, const Info& info) {
+    SimpleLoading::Instance().HidePartOfScreen();
+    _info.Value = info.Value;
+    waiter.Signal();
+  });
+  co_await waiter.Wait();
+
   co_await Co_Increase(begin, _info.Fraction());
   co_await Seconds(OFFER_DELAY);
   Show(_info.IsFull() ? &BTN_GetIt->Owner() : GO_Balloon.Get(), true);

@@ -1,7 +1,7 @@
 #include "rewards/TrialRewardManager.h"
 
 #include "app/ads/WatchVideo.h"
-#include "app/save/FileSaveUtil.h"
+#include "app/save/SavedNumbers.h"
 #include "app/save/User.h"
 #include "app/statics/ItemRows.h"
 #include "app/statics/RemoteConfig.h"
@@ -20,6 +20,7 @@ using namespace Korvel::Statics;
 using Korvel::Core::FileSaveUtil;
 using Korvel::Core::User;
 using Quorbit::Shop::PurchaseManager;
+namespace Saved = Korvel::Core::SavedNumbers;
 
 namespace Quorbit::TrialReward {
 namespace {
@@ -39,17 +40,11 @@ void ShowInPlayersHands(int weaponId, Ingame::ShadowRewardSkinRoot& skinRoot) {
   if (skin) Common::CharacterWeapon::AttachWeaponToSkin(weaponId, skin, left, right);
 }
 
-bool HasFullSilhouette(const ShopItem& item) {
-  const auto info =
-      ShadowReward::ShadowRewardManager::Instance().TryGetShadowRewardInfo(item.MainCategoryEnum, item.item_id);
-  return info && info->Value >= info->MaxValue;
-}
-
 }  // namespace
 
 TrialRewardManager& TrialRewardManager::Instance() {
-  static TrialRewardManager instance;
-  return instance;
+  static TrialRewardManager _instance;
+  return _instance;
 }
 
 TrialRewardManager::TrialRewardManager() : _orders(DataBase::GetValuesToList<TrialRewardOrder>()) {
@@ -113,20 +108,18 @@ void TrialRewardManager::SetLastOrderIndex(int index) {
 }
 
 void TrialRewardManager::LoadSelectedOrderIndexWithStage() {
-  const Node file = FileSaveUtil::LoadJson(FILE_NAME_SelectedOrderIndexWithStage,
-                                           [](const Node& json) { return json[JNN_INDICE].IsList(); });
-  for (const Node& element : file[JNN_INDICE]) {
+  for (const Node& element : Saved::LoadList(FILE_NAME_SelectedOrderIndexWithStage, JNN_INDICE, EnableEncript)) {
     if (element.IsNull()) break;
-    Remember({element[JNN_KEY].ToInt().value_or(0), element[JNN_VALUE].ToInt().value_or(0)});
+    Remember({Saved::Read(element[JNN_KEY]), Saved::Read(element[JNN_VALUE])});
   }
 }
 
 void TrialRewardManager::SaveSelectedOrderIndexWithStage() const {
   Node elements = Node::List();
   for (const auto& [stage, orderIndex] : _selectedOrderIndexWithStage) {
-    elements.Add(Node::Map({{JNN_KEY, std::to_string(stage)}, {JNN_VALUE, std::to_string(orderIndex)}}));
+    elements.Add(Node::Map({{JNN_KEY, Saved::Write(stage)}, {JNN_VALUE, Saved::Write(orderIndex)}}));
   }
-  FileSaveUtil::SaveJson(FILE_NAME_SelectedOrderIndexWithStage, Node::Map({{JNN_INDICE, elements}}));
+  FileSaveUtil::SaveJson(FILE_NAME_SelectedOrderIndexWithStage, Node::Map({{JNN_INDICE, elements}}), EnableEncript);
 }
 
 bool TrialRewardManager::TryShowRewardSkin(int stage, Ingame::ShadowRewardSkinRoot* skinRoot) {
@@ -178,9 +171,10 @@ std::vector<const ShopItem*> TrialRewardManager::GetAvailableRewards(EShopMainCa
     const auto* rows = ShopItem::GetShopItemList(mainCategory, tab);
     if (rows) items.insert(items.end(), rows->begin(), rows->end());
   }
+  const auto& silhouettes = ShadowReward::ShadowRewardManager::Instance();
   const auto isForVideos = [](const ShopItem* item) { return item->CostTypeEnum == EShopCostType::Ads; };
   std::erase_if(items, [&](const ShopItem* item) {
-    const bool isFilled = item->CostTypeEnum == EShopCostType::ShadowReward && HasFullSilhouette(*item);
+    const bool isFilled = item->CostTypeEnum == EShopCostType::ShadowReward && silhouettes.IsFull(*item);
     return !(isForVideos(item) || isFilled) || PurchaseManager::Instance().IsPurchasedItem(item);
   });
   std::ranges::stable_partition(items, isForVideos);

@@ -25,6 +25,8 @@ class TrialRewardManager {
   using ShopItem = Korvel::Statics::ShopItem;
   using UnlockCallback = std::function<void(bool isAdSuccessful, bool isEquipped)>;
 
+  static constexpr bool EnableEncript = true;  ///< Whether its file's name and content are encoded.
+
   static TrialRewardManager& Instance();
 
   bool IsRewardStage(int stage) const { return RewardStageCategory(stage).has_value(); }

@@ -51,7 +51,9 @@ bool TrialRewardView::RefreshAdCount() {
   const auto* item = TrialRewardManager::Instance().TryGetSelectedReward(PlayedStage());
   if (!item) return false;
   const auto* payment = Shop::PurchaseManager::Instance().GetPaymentData(item);
-  TMP_AdCount->SetText(fmt::format("{0}/{1}", payment ? payment->AmountPayment : 0, item->cost));
+  _currentAdCount = payment ? payment->AmountPayment : 0;
+  _maxAdCount = item->cost;
+  TMP_AdCount->SetText(fmt::format("{0}/{1}", _currentAdCount, _maxAdCount));
   return true;
 }
 

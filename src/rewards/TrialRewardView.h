@@ -39,6 +39,7 @@ class TrialRewardView final : public TrialRewardView_Base {
 
   std::function<void()> _onHideCallback;
   bool _lockedButtons = false;
+  int _currentAdCount = 0, _maxAdCount = 0;  // The videos watched for the item, of those that it takes.
 };
 
 }  // namespace Quorbit::TrialReward::UI

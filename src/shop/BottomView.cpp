@@ -21,14 +21,16 @@ void BottomView::Init(EShopSubCategory subCategory, const ShopSetup& setup) {
 }
 
 void BottomView::OnClickSubCategoryTabBtn(EShopSubCategory subCategory) {
-  if (std::exchange(_selectedSubCategory, subCategory) != subCategory) _contentsGroupView->SetSubCategory(subCategory);
+  if (std::exchange(_selectedSubCategory, subCategory) == subCategory) return;
+  _tabBtnGroupView->SetSubCategory(subCategory);
+  _contentsGroupView->SetSubCategory(subCategory);
 }
 
 std::vector<ShopTab> BottomView::CollectTabs(EShopMainCategory mainCategory) const {
   std::vector<ShopTab> tabs;
   for (const EShopSubCategory subCategory : {EShopSubCategory::Normal, EShopSubCategory::Special}) {
     const auto* items = ShopItem::GetShopItemList(mainCategory, subCategory);
-    if (!items) continue;
+    if (!items || items->empty()) continue;
     tabs.push_back({subCategory, tabs.size() < _colors.size() ? _colors[tabs.size()] : Color::White(), *items});
   }
   return tabs;

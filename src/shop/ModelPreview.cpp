@@ -43,13 +43,21 @@ void ModelController::Describe(Fields<ModelController>& field) {
 
 void ModelController::Init(EShopMainCategory mainCategory) {
   _mainCategory = mainCategory;
-  if (mainCategory == EShopMainCategory::Unknown) {
-    return Log::Error("[Shop.ModelController.Init] 지원하지 않는 카테고리 입니다. category: {}",
-                      EnumName(mainCategory));
+  switch (mainCategory) {
+    case EShopMainCategory::Skin:
+      _modelParent = _modelRoot;
+      _onAddModelToContainer =
+          std::bind_front(&ModelController::AddModelToContainer<Statics::CharacterSkin, Common::CharacterSkin>, this);
+      return _cameraController->CameraMoveToImmediate("skin");
+    case EShopMainCategory::Weapon:
+      _modelParent = _modelWeaponRoot;
+      _onAddModelToContainer = std::bind_front(
+          &ModelController::AddModelToContainer<Statics::CharacterWeapon, Common::CharacterWeapon>, this);
+      return _cameraController->CameraMoveToImmediate("weapon");
+    default:
+      return Log::Error("[Shop.ModelController.Init] 지원하지 않는 카테고리 입니다. category: {}",
+                        EnumName(mainCategory));
   }
-  const bool isWeapon = mainCategory == EShopMainCategory::Weapon;
-  _modelParent = isWeapon ? _modelWeaponRoot : _modelRoot;
-  _cameraController->CameraMoveToImmediate(isWeapon ? "weapon" : "skin");
 }
 
 void ModelController::ShowModel(const ShopItem* shopItem) {
@@ -61,22 +69,24 @@ void ModelController::ShowModel(const ShopItem* shopItem) {
 
   if (_currentModel) _currentModel->SetVisibleShopModel(false);
   const auto kept = _shopModelSet.find(shopItem->id);
-  _currentModel = kept == _shopModelSet.end() ? AddModelToContainer(*shopItem) : kept->second.Get();
+  _currentModel = kept == _shopModelSet.end() ? nullptr : kept->second.Get();
+  if (!_currentModel && _onAddModelToContainer) _currentModel = _onAddModelToContainer(*shopItem);
   if (!_currentModel) return;
 
   _currentModel->SetVisibleShopModel(true);
   if (auto* skin = dynamic_cast<Common::CharacterSkin*>(_currentModel.Get())) DressInChosenColor(*skin);
 }
 
+template <class Row, class Model>
 Common::ShopModel* ModelController::AddModelToContainer(const ShopItem& shopItem) {
-  const Statics::IItem* item = shopItem.FindItem();
+  const Row* item = Statics::DataBase::Get<Row>(shopItem.item_id);
   if (!item) {
     Log::Error(
         "[Shop.ModelController.AddModelToContainer] 스태틱 정보를 가져오지 못했습니다. type:Character{},  id: {}",
         EnumName(_mainCategory), shopItem.item_id);
     return nullptr;
   }
-  const auto* prefab = Statics::ItemExtension::GetResource<Common::ShopModel>(item);
+  const auto* prefab = Statics::ItemExtension::GetResource<Model>(item);
   if (!prefab) {
     Log::Error("[Shop.ModelController.AddModelToContainer] 리소스를 로드하지 못했습니다. path: {}",
                item->ResourcePath());

@@ -38,6 +38,7 @@ class ModelController final : public Engine::Component {
 
  private:
   void OnUpdate() override;
+  template <class Row, class Model>
   Common::ShopModel* AddModelToContainer(const ShopItem& shopItem);
 
   Engine::Ref<Engine::Object> _modelRoot, _modelWeaponRoot;
@@ -48,6 +49,7 @@ class ModelController final : public Engine::Component {
   Engine::Ref<Common::ShopModel> _currentModel;
   Engine::Ref<Engine::Object> _modelParent;
   EShopMainCategory _mainCategory = EShopMainCategory::Unknown;
+  std::function<Common::ShopModel*(const ShopItem&)> _onAddModelToContainer;  // The category's maker of models.
   float _rotY = 180;
 };
 

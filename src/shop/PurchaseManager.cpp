@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "app/ads/AdsHelper.h"
-#include "app/save/FileSaveUtil.h"
 #include "app/save/SavedNumbers.h"
 #include "app/save/User.h"
 #include "app/statics/RemoteConfig.h"
@@ -166,13 +165,14 @@ void PurchaseManager::Save() const {
   for (const auto& [id, count] : _randomBuyIncCountSet) {
     counts.Add(Node::Map({{JNN_ID, Saved::Write(id)}, {JNN_INCREASE_COUNT, Saved::Write(count)}}));
   }
-  FileSaveUtil::SaveJson(FILE_NAME, Node::Map({{JNN_PAYMENTDATAS, payments}, {JNN_RANDOMBUYCOSTDATAS, counts}}));
+  FileSaveUtil::SaveJson(FILE_NAME, Node::Map({{JNN_PAYMENTDATAS, payments}, {JNN_RANDOMBUYCOSTDATAS, counts}}),
+                         EnableEncript);
 }
 
 void PurchaseManager::Load() {
   AddStarterPack();
 
-  const Node file = FileSaveUtil::LoadJson(FILE_NAME);
+  const Node file = FileSaveUtil::LoadJson(FILE_NAME, {}, EnableEncript);
   for (const Node* group : Saved::Records(file[JNN_PAYMENTDATAS])) {
     const auto category = static_cast<EShopMainCategory>(Saved::Read((*group)[JNN_CATEGORY]));
     if (!EnumName(category).empty()) GetOrAddGroup(category).TryParse(*group);

@@ -14,6 +14,8 @@ class PurchaseManager {
   /// Takes whether a payment was made. It may be empty.
   using DoneCallback = std::function<void(bool)>;
 
+  static constexpr bool EnableEncript = true;  ///< Whether its file's name and content are encoded.
+
   /// Loaded on first use, which must come after the tables.
   static PurchaseManager& Instance();
 

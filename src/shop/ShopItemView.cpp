@@ -36,19 +36,13 @@ std::string VideoProgress(const ShopItem& item) {
 
 }  // namespace
 
-std::optional<bool> IsSilhouetteFull(const ShopItem& shopItem) {
-  const auto info =
-      ShadowReward::ShadowRewardManager::Instance().TryGetShadowRewardInfo(shopItem.MainCategoryEnum, shopItem.item_id);
-  return info ? std::optional(info->Value >= info->MaxValue) : std::nullopt;
-}
-
 void ShopItemView_Base::Describe(Fields<ShopItemView_Base>& field) {
   ENGINE_FIELDS(field, BTN_Self, GO_BG_StyleA, GO_BG_StyleB, GO_BG_StyleB_2, GO_BG_NotBuyStyleA, GO_BG_NotBuyStyleB,
                 GO_Selected, GO_AdsCostBox, IMG_Icon, IMG_LockedStyleA, IMG_LockedStyleB, IMG_Focus, TMP_AdsCost,
                 TMP_ComingSoon);
 }
 
-void ShopItemView::Init(const Shop::ShopItem& shopItem, std::function<void(ShopItemView&)> onClickSelf) {
+void ShopItemView::Init(const Shop::ShopItem& shopItem, ItemHandler onClickSelf) {
   _shopItem = &shopItem;
   _onClickSelf = std::move(onClickSelf);
   IMG_Icon->SetPicture(Korvel::Statics::ItemExtension::GetThumbnailSprite(_shopItem));
@@ -82,7 +76,7 @@ void ShopItemView::RefreshBackground() {
 void ShopItemView::RefreshOffer() {
   const bool takesVideos = !_isPurchased && _shopItem->CostTypeEnum == EShopCostType::Ads;
   const bool takesSilhouette = !_isPurchased && _shopItem->CostTypeEnum == EShopCostType::ShadowReward;
-  const bool isClaimable = takesSilhouette && IsSilhouetteFull(*_shopItem).value_or(false);
+  const bool isClaimable = takesSilhouette && ShadowReward::ShadowRewardManager::Instance().IsFull(*_shopItem);
   const bool isLocked = takesSilhouette && !isClaimable;
   const bool isSpecial = _shopItem->SubCategoryEnum == EShopSubCategory::Special;
 

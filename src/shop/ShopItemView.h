@@ -23,7 +23,7 @@ class ShopItemView final : public ShopItemView_Base {
   static inline Engine::Ref<ShopItemView> SelectedItemView;
   static void ClearSelectedItemView() { SelectedItemView = nullptr; }
 
-  void Init(const Shop::ShopItem& shopItem, std::function<void(ShopItemView&)> onClickSelf);
+  void Init(const Shop::ShopItem& shopItem, ItemHandler onClickSelf);
   const Shop::ShopItem* ShopItem() const { return _shopItem; }
   /// As of the last `RefreshView`.
   bool IsPurchased() const { return _isPurchased; }
@@ -47,11 +47,8 @@ class ShopItemView final : public ShopItemView_Base {
   const Shop::ShopItem* _shopItem = nullptr;
   bool _isPurchased = false;
   bool _isFocused = false;
-  std::function<void(ShopItemView&)> _onClickSelf;
+  ItemHandler _onClickSelf;
   Engine::RoutineHandle _coSetVisibleFocus;
 };
-
-/// Whether the item's silhouette has filled; none while it has not begun to.
-std::optional<bool> IsSilhouetteFull(const ShopItem& shopItem);
 
 }  // namespace Quorbit::Shop::UI

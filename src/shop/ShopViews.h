@@ -22,15 +22,18 @@ class ShopItemView;
 
 using ItemViewList = std::vector<Engine::Ref<ShopItemView>>;
 using DoneCallback = std::function<void()>;
+using ItemHandler = std::function<void(ShopItemView&)>;
+using BuyRandomHandler = std::function<void(const ItemViewList& candidates, const DoneCallback&)>;
+using AdsHandler = std::function<void(const DoneCallback&)>;
 
 /// What the controller tells the views that it builds. The views only report presses; it decides what they do.
 struct ShopSetup {
   EShopMainCategory mainCategory = EShopMainCategory::Unknown;
   int shownItemId = -1;
   Engine::Ref<CoinHud> coinHud;
-  std::function<void(ShopItemView&)> onClickItem;
-  std::function<void(const ItemViewList& candidates, const DoneCallback&)> onClickBuyRandom;
-  std::function<void(const DoneCallback&)> onClickAds;
+  ItemHandler onClickItem;
+  BuyRandomHandler onClickBuyRandom;
+  AdsHandler onClickAds;
 };
 
 struct ShopTab {

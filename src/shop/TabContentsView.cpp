@@ -61,12 +61,15 @@ void TabContentsView::Init(const ShopTab& tab, const ShopSetup& setup) {
                EnumName(tab.subCategory));
     return Owner().SetActive(false);
   }
-  _setup = setup;
+  _onClickBuyRandom = setup.onClickBuyRandom;
+  _onClickAdsMoreCoin = setup.onClickAds;
+  _coinHud = setup.coinHud;
+  _mainCategory = setup.mainCategory;
   _subCategory = tab.subCategory;
   AimCoinBurst();
   IMG_bg->SetColor(tab.color);
 
-  CreateContentsViewList(tab.items);
+  CreateContentsViewList(tab.items, setup);
   SetItemIndexTab(_contentsViewIndex);
   Show(BTN_ToBeforeList, _contentsViews.size() != 1);
   Show(BTN_ToNextList, _contentsViews.size() != 1);
@@ -82,7 +85,7 @@ void TabContentsView::OnEnable() {
   if (!_contentsViews.empty()) SetItemIndexTab(_contentsViewIndex);
 }
 
-void TabContentsView::CreateContentsViewList(std::span<const ShopItem* const> items) {
+void TabContentsView::CreateContentsViewList(std::span<const ShopItem* const> items, const ShopSetup& setup) {
   for (size_t first = 0; first < items.size(); first += ITEM_COUNT_MAX) {
     ContentsView* page = Korvel::Util::ObjectUtil::Instantiate(_prefab_ContentsView, &RTF_ContentsViewRoot->Owner());
     if (!page) {
@@ -91,7 +94,7 @@ void TabContentsView::CreateContentsViewList(std::span<const ShopItem* const> it
       continue;
     }
     const size_t index = _contentsViews.size();
-    page->Init(items.subspan(first, std::min(ITEM_COUNT_MAX, items.size() - first)), {PageX(index), 0}, _setup);
+    page->Init(items.subspan(first, std::min(ITEM_COUNT_MAX, items.size() - first)), {PageX(index), 0}, setup);
     if (page->HasFirstShownItem()) _contentsViewIndex = static_cast<int>(index);
     _contentsViews.emplace_back(page);
   }
@@ -147,7 +150,7 @@ ItemViewList TabContentsView::Candidates() const {
 }
 
 void TabContentsView::AimCoinBurst() {
-  if (_setup.coinHud) _setup.coinHud->SetSpreadCenter_WorldPosition_WithoutZ(BTN_AdsMoreCoin->Owner().Position());
+  if (_coinHud) _coinHud->SetSpreadCenter_WorldPosition_WithoutZ(BTN_AdsMoreCoin->Owner().Position());
 }
 
 void TabContentsView::OnButtonEvent(Button& button) {
@@ -162,10 +165,10 @@ void TabContentsView::OnButtonEvent(Button& button) {
   } else if (&button == BTN_ToNextList) {
     TurnPage(1);
   } else if (&button == BTN_BuyRandom) {
-    _setup.onClickBuyRandom(Candidates(), refresh);
+    _onClickBuyRandom(Candidates(), refresh);
   } else if (&button == BTN_AdsMoreCoin) {
     AimCoinBurst();  // The button moves to the middle on a page that has no other.
-    _setup.onClickAds(refresh);
+    _onClickAdsMoreCoin(refresh);
   }
 }
 

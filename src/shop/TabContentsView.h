@@ -28,7 +28,7 @@ class TabContentsView final : public TabContentsView_Base {
   static void Describe(Engine::Fields<TabContentsView>& field);
 
   void Init(const ShopTab& tab, const ShopSetup& setup);
-  EShopMainCategory MainCategoryEnum() const { return _setup.mainCategory; }
+  EShopMainCategory MainCategoryEnum() const { return _mainCategory; }
   EShopSubCategory SubCategoryEnum() const { return _subCategory; }
 
   /// Shows that page, without a slide.
@@ -41,7 +41,7 @@ class TabContentsView final : public TabContentsView_Base {
  private:
   void OnEnable() override;
 
-  void CreateContentsViewList(std::span<const ShopItem* const> items);
+  void CreateContentsViewList(std::span<const ShopItem* const> items, const ShopSetup& setup);
   bool HasPage(int index) const { return index >= 0 && index < std::ssize(_contentsViews); }
   /// The item that decides how the page in view is paid for.
   const ShopItem* FirstItem() const;
@@ -54,7 +54,10 @@ class TabContentsView final : public TabContentsView_Base {
   Engine::Ref<ContentsView> _prefab_ContentsView;
   Engine::Curve _moveContentsCurve = Engine::Curve::Linear();
 
-  ShopSetup _setup;
+  BuyRandomHandler _onClickBuyRandom;
+  AdsHandler _onClickAdsMoreCoin;
+  Engine::Ref<CoinHud> _coinHud;
+  EShopMainCategory _mainCategory = EShopMainCategory::Unknown;
   EShopSubCategory _subCategory = EShopSubCategory::Unknown;
   std::vector<Engine::Ref<ContentsView>> _contentsViews;
   int _contentsViewIndex = 0;

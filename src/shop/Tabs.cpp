@@ -38,7 +38,9 @@ void TabBtnView::OnButtonEvent(Button& button) {
   if (_onClickSubCategoryTabBtn) _onClickSubCategoryTabBtn(_subCategory);
 }
 
-void TabBtnGroupView::Describe(Fields<TabBtnGroupView>& field) { ENGINE_FIELDS(field, _prefab_TabBtnGroupView); }
+void TabBtnGroupView::Describe(Fields<TabBtnGroupView>& field) {
+  ENGINE_FIELDS(field, _prefab_TabBtnGroupView, _tabBtns);
+}
 
 void TabBtnGroupView::Init(std::span<const ShopTab> tabs, const TabHandler& onClick) {
   if (tabs.empty()) return Log::Error("[Shop.TabBtnGroupView.Init] 서브 카테고리 목록이 없습니다.");

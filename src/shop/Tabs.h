@@ -19,7 +19,7 @@ class TabBtnView_Base : public Korvel::UIv2::UIBase {
   Engine::Ref<Engine::Text> TMP_TabTitle;
 };
 
-/// A tab's button. It has no selected look: the open tab is the one whose colour the panel has.
+/// A tab's button, in the colour of its panel.
 class TabBtnView final : public TabBtnView_Base {
  public:
   void Init(Engine::Color color, EShopSubCategory subCategory, TabHandler onClick);
@@ -38,9 +38,12 @@ class TabBtnGroupView final : public Engine::Component {
   static void Describe(Engine::Fields<TabBtnGroupView>& field);
 
   void Init(std::span<const ShopTab> tabs, const TabHandler& onClick);
+  /// The buttons have no selected look: the open tab is the one whose colour the panel has.
+  void SetSubCategory(EShopSubCategory) {}
 
  private:
   Engine::Ref<TabBtnView> _prefab_TabBtnGroupView;
+  std::vector<Engine::Ref<TabBtnView>> _tabBtns;  // Any that the scene places itself; `Init` leaves them alone.
 };
 
 /// The contents of all the tabs, of which one is shown.

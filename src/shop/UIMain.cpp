@@ -14,6 +14,7 @@
 #include "engine/resources/Scenes.h"
 #include "foundation/ui/SimpleLoading.h"
 #include "foundation/ui/ToastMessage.h"
+#include "rewards/ShadowRewardManager.h"
 #include "shop/AudioHelper.h"
 #include "shop/BottomView.h"
 #include "shop/ModelPreview.h"
@@ -80,7 +81,7 @@ void UIMain::Describe(Fields<UIMain>& field) {
 
 void UIMain::OnFirstFrame() {
   if (!User::IsInitialize()) User::Init();
-  Init();
+  if (!std::exchange(_isInited, true)) Init();
   KorvelAssets::Loading::SimpleLoading::Instance().HideFullScreen(BLIND_FADE);
   if (!AdManager::IsInterstitialReady()) AdManager::LoadInterstitial();
 }
@@ -148,9 +149,10 @@ void UIMain::OnClickShopItemView(ShopItemView& itemView) {
 
 void UIMain::OnClickShadowRewardShopItem(ShopItemView& itemView) {
   const ShopItem* item = itemView.ShopItem();
-  const std::optional<bool> isFull = IsSilhouetteFull(*item);
-  if (!isFull.has_value()) return;
-  if (!*isFull) return Toast(LocaleKey::SHOP_TOAST_SR_LOCKED);
+  const auto info =
+      ShadowReward::ShadowRewardManager::Instance().TryGetShadowRewardInfo(item->MainCategoryEnum, item->item_id);
+  if (!info) return;
+  if (!info->IsFull()) return Toast(LocaleKey::SHOP_TOAST_SR_LOCKED);
   PayByVideo(itemView,
              [item](const VideoAnswer& answer) { PurchaseManager::Instance().TryBuyShadowReward(item, answer); });
 }
@@ -194,6 +196,7 @@ void UIMain::OnClickBuyRandomItem(const ItemViewList& itemViewList, const DoneCa
   TryEquipItem(*items.front());
   HapticUtil::Haptic(HapticPattern::Success);
   Reveal(*itemViewList.front());
+  itemViewList.front()->ShowOpenFx();
 }
 
 /// The hops are only for show: the item is already bought and saved.
@@ -221,12 +224,12 @@ Routine UIMain::Co_BuyRandomDirecting(ItemViewList itemViewList, int purchasedIn
   HopOnto(*bought, HapticPattern::Success);
   co_await Seconds(LANDING);
   Reveal(*bought);
+  bought->ShowOpenFx();
   _lockedButtons = false;
 }
 
 void UIMain::Reveal(ShopItemView& itemView) {
   itemView.RefreshView();
-  itemView.ShowOpenFx();
   _modelController->ShowModel(itemView.ShopItem());
   AudioHelper::PlaySFX(Clip::GetItem);
 }

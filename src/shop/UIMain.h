@@ -50,7 +50,7 @@ class UIMain final : public UIMain_Base {
   /// False for an item that is not owned.
   bool TryEquipItem(const ShopItem& shopItem);
   void PayByVideo(ShopItemView& itemView, const std::function<void(const VideoAnswer&)>& payment);
-  /// Turns the cell of a new item over, and puts the item on the turntable.
+  /// Shows a new item as owned, and puts it on the turntable.
   void Reveal(ShopItemView& itemView);
   Engine::Routine Co_BuyRandomDirecting(ItemViewList itemViewList, int purchasedIndex);
 
@@ -60,6 +60,7 @@ class UIMain final : public UIMain_Base {
   Engine::Ref<ModelController> _modelController;
   std::shared_ptr<Engine::Sound> _ac_Roullet, _ac_GetItem, _ac_BtnTouch;
 
+  bool _isInited = false;
   bool _lockedButtons = false;
 };
 

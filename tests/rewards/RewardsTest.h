@@ -19,13 +19,5 @@ class RewardsTest : public GameTest {
                       {"KR_BOSSTICKET_AMOUNT", "5"}});
   }
 
-  /// The script starts once the loader is done.
-  Engine::Node PlayLoaded(const std::function<void(Driver&)>& script) {
-    return Play([&script](Driver& game) {
-      game.Until("loaded", "true");
-      script(game);
-    });
-  }
-  void SeedJson(std::string_view name, std::string_view json) { SeedSave(name, Engine::Node::ParseJson(json).value()); }
   static Quorbit::Shop::PurchaseManager& Purchases() { return Quorbit::Shop::PurchaseManager::Instance(); }
 };

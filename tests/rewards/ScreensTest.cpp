@@ -2,7 +2,6 @@
 #include "app/save/User.h"
 #include "app/save/UserData.h"
 #include "battle/flow/BattleManager.h"
-#include "battle/player/CharacterLooks.h"
 #include "battle/player/Player.h"
 #include "engine/ui/Rect.h"
 #include "playtest/autoplay/Autoplayer.h"
@@ -42,24 +41,11 @@ class ScreensTest : public RewardsTest {
   }
   static void ShowSilhouette() { Battle().OnCloseResultView(); }
 
-  /// Waits for a button, and taps its place several times in a row.
-  static void Hammer(Driver& game, std::string_view button) {
-    game.Until("widget", button);
-    const Vec2 place = Playtest::FindWidget(button).value().Center();
-    for (int i = 0; i < 4; ++i) game.TapAt(place);
-  }
   static void OpenChests(Driver& game, std::initializer_list<int> numbers) {
     game.Until("widget", CHOOSE_PROMPT);
     for (const int number : numbers) Hammer(game, fmt::format("Chest{}", number));
   }
   static int LockedChests() { return std::ranges::count_if(FindAllActive<ChestItemView>(), &ChestItemView::IsLocked); }
-  static std::string TextOf(std::string_view label) { return Playtest::FindWidget(label).value().text; }
-  static std::vector<std::string> ModelsUnder(const Component& holder) {
-    std::vector<std::string> names;
-    for (const auto* model : holder.Owner().GetAllInChildren<Common::ShopModel>())
-      names.push_back(model->Owner().Name());
-    return names;
-  }
 };
 
 TEST_F(ScreensTest, AllNineChestsOpenOnceEachAndGiveWhatTheyShowed) {
@@ -91,7 +77,7 @@ TEST_F(ScreensTest, AllNineChestsOpenOnceEachAndGiveWhatTheyShowed) {
     EXPECT_EQ(Common::UserData::GoldenKey(), 0);
     EXPECT_EQ(User::RvImpressionCount(), 2);
     EXPECT_TRUE(Purchases().IsPurchasedItem(Weapon, 13));
-    EXPECT_THAT(ModelsUnder(*Battle().player), Contains("Trident"));
+    EXPECT_THAT(ModelsUnder(Battle().player->Owner()), Contains("Trident"));
   });
 }
 
@@ -154,7 +140,7 @@ TEST_F(ScreensTest, ATrialWeaponIsShownInHandAndKeptAfterItsLastVideo) {
   SeedJson("trm_soiws", R"({"i": [{"k": 7, "v": 3}]})");
   PlayLoaded([](Driver& game) {
     ShowTrialOffer(game, 7);
-    EXPECT_THAT(ModelsUnder(*FindActive<ShadowRewardSkinRoot>()), ElementsAre("Rookie", "Guitar", "Guitar"));
+    EXPECT_THAT(ModelsUnder(FindActive<ShadowRewardSkinRoot>()->Owner()), ElementsAre("Rookie", "Guitar", "Guitar"));
     for (const auto& [ads, count] : {std::pair(Ads::skip, "0/2"), {Ads::earn, "1/2"}}) {
       game.SetAds(ads);
       Hammer(game, "BTN_KeepIt");
@@ -226,7 +212,7 @@ TEST_F(JourneysTest, ASilhouetteFillsOverFourStagesAndIsTakenAndWorn) {
     EXPECT_EQ(User::RvImpressionCount(), 1);
   });
   EXPECT_EQ(ReadSave("shadow_reward")["rds"][0]["u"].ToText(), "1");
-  PlayLoaded([](Driver&) { EXPECT_THAT(ModelsUnder(*Battle().player), Contains("Samurai")); });
+  PlayLoaded([](Driver&) { EXPECT_THAT(ModelsUnder(Battle().player->Owner()), Contains("Samurai")); });
 }
 
 TEST_F(JourneysTest, WithoutVideosAFullSilhouetteLeadsThroughTheShopToTheNextStage) {
@@ -243,12 +229,12 @@ TEST_F(JourneysTest, ATrialSkinIsWornForTheRunAndForGoodOnlyAfterItsVideo) {
     SeedUser({{"stage", 3}});
     PlayLoaded([keepsIt](Driver& game) {
       PlayUntil(game, "ENDGAME");
-      EXPECT_THAT(ModelsUnder(*Battle().player), Contains("Robot"));
+      EXPECT_THAT(ModelsUnder(Battle().player->Owner()), Contains("Robot"));
       PlayUntil(game, "LOBBY", keepsIt);
     });
     PlayLoaded([keepsIt](Driver&) {
       EXPECT_EQ(Purchases().IsPurchasedItem(Skin, 13), keepsIt);
-      EXPECT_THAT(ModelsUnder(*Battle().player), Contains(keepsIt ? "Robot" : "Rookie"));
+      EXPECT_THAT(ModelsUnder(Battle().player->Owner()), Contains(keepsIt ? "Robot" : "Rookie"));
     });
   }
 }

@@ -3,7 +3,6 @@
 #include "ShopTest.h"
 #include "app/localize/Locale.h"
 #include "app/save/User.h"
-#include "battle/player/CharacterLooks.h"
 #include "battle/player/Player.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,14 +18,16 @@ using Korvel::Core::User;
 using Korvel::Statics::LocaleKey;
 using Playtest::AdViewer;
 using Playtest::Driver;
-using Playtest::FindWidget;
 using Playtest::IsVisible;
 using Quorbit::Shop::UI::ShopItemView;
 using testing::ElementsAre;
 
 namespace {
 
-using ShopSceneTest = ShopTest;
+class ShopSceneTest : public ShopTest {
+ protected:
+  static std::vector<std::string> OnTurntable() { return ModelsUnder(FindActive<UI::ModelController>()->Owner()); }
+};
 
 constexpr const char* SKINS = "CLS_Skin";
 constexpr const char* WEAPONS = "CLS_Weapon";
@@ -83,16 +84,6 @@ std::vector<int> Focused() {
   return CellsWith([](const ShopItemView& cell) { return cell.IMG_Focus->Owner().IsActive(); });
 }
 
-/// The names of the skins and weapons that are seen on a `T`.
-template <class T>
-std::vector<std::string> ModelsOn() {
-  std::vector<std::string> names;
-  for (const auto* model : FindActive<T>()->Owner().template GetAllInChildren<Quorbit::Common::ShopModel>()) {
-    names.push_back(model->Owner().Name());
-  }
-  return names;
-}
-
 bool IsSaid(std::string_view key) {
   const std::string text = Korvel::Statics::ExtensionMethod::Locale(key);
   return std::ranges::count(Playtest::VisibleWidgets(), text, &Playtest::Widget::text) > 0;
@@ -102,17 +93,18 @@ TEST_F(ShopSceneTest, WhatIsBoughtIsWornInTheRunAlsoAfterARestart) {
   const auto expectToRunWearingThem = [](Driver& game) {
     game.TapAt({270, 560});
     game.Until("phase", "RUNNING", 2);
-    EXPECT_THAT(ModelsOn<Quorbit::Player>(), ElementsAre(Skin(User::Skin())->ItemName(), "Guitar", "Guitar"));
+    EXPECT_THAT(ModelsUnder(FindActive<Quorbit::Player>()->Owner()),
+                ElementsAre(Skin(User::Skin())->ItemName(), "Guitar", "Guitar"));
     EXPECT_THAT(User::Skin(), testing::AllOf(testing::Ge(2), testing::Le(6)));
   };
   SeedUser({{"coin", 600}});
   PlayFromLobby([&](Driver& game) {
     Enter(game, SKINS);
-    EXPECT_THAT(ModelsOn<UI::ModelController>(), ElementsAre("Rookie"));
+    EXPECT_THAT(OnTurntable(), ElementsAre("Rookie"));
     game.Tap("BTN_BuyRandom");
     game.Wait(ROULETTE);
     const int bought = User::Skin();
-    EXPECT_THAT(ModelsOn<UI::ModelController>(), ElementsAre(Skin(bought)->ItemName()));
+    EXPECT_THAT(OnTurntable(), ElementsAre(Skin(bought)->ItemName()));
     TapCell(game, 1);
     EXPECT_THAT(Selected(), ElementsAre(1));
     TapCell(game, bought);
@@ -138,18 +130,14 @@ TEST_F(ShopSceneTest, FastPressesChargeAndPayOnce) {
   SeedUser({{"coin", 5000}});
   SeedRemoteConfig({{"SHOP_SKIN_ADS_REWARDCOIN", "0"}});
   PlayFromLobby([](Driver& game) {
-    const auto hammer = [&game](std::string_view button) {
-      const Vec2 center = FindWidget(button).value().Center();
-      for (int i = 0; i < 5; ++i) game.TapAt(center);
-    };
-    hammer(SKINS);
+    Hammer(game, SKINS);
     WaitForScene(game, "Shop");
-    for (const char* button : {"BTN_BuyRandom", "BTN_AdsMoreCoin", "BTN_Exit"}) hammer(button);
+    for (const char* button : {"BTN_BuyRandom", "BTN_AdsMoreCoin", "BTN_Exit"}) Hammer(game, button);
     game.Wait(VIDEO);
     EXPECT_EQ(User::Coin(), 4500);
-    EXPECT_EQ(FindWidget("TMP_BuyRandomCost").value().text, "750");
+    EXPECT_EQ(TextOf("TMP_BuyRandomCost"), "750");
 
-    hammer("BTN_AdsMoreCoin");
+    Hammer(game, "BTN_AdsMoreCoin");
     game.Wait(2 * VIDEO);
     EXPECT_EQ(User::Coin(), 5000) << "an amount of 0 pays the default";
   });
@@ -179,7 +167,7 @@ TEST_F(ShopSceneTest, TheRouletteHopsEighteenTimesAndTheLastItemNeedsNone) {
     game.Tap("BTN_BuyRandom");
     EXPECT_THAT(Selected(), ElementsAre(first == 5 ? 6 : 5));
     EXPECT_FALSE(IsVisible("BTN_BuyRandom"));
-    EXPECT_EQ(FindWidget("TMP_BuyRandomCostLocked").value().text, "1,000");
+    EXPECT_EQ(TextOf("TMP_BuyRandomCostLocked"), "1,000");
   });
 }
 
@@ -190,7 +178,7 @@ TEST_F(ShopSceneTest, AChangeOfTabLeavesNoSlideLockedAndNoFrameLit) {
     game.Tap("BTN_ToNextList");
     OpenTab(game, 1);
     OpenTab(game, 0);
-    EXPECT_EQ(FindWidget("TMP_BuyRandomCostLocked").value().text, "1,750");
+    EXPECT_EQ(TextOf("TMP_BuyRandomCostLocked"), "1,750");
     game.Tap("BTN_ToBeforeList");
     game.Wait(0.3);
 
@@ -212,7 +200,7 @@ TEST_F(ShopSceneTest, EachKindOfCellSaysHowItIsHadAndAFullSilhouetteIsClaimed) {
     TapCell(game, 99);
     game.Wait(0.3);
     EXPECT_TRUE(IsSaid(LocaleKey::SHOP_TOAST_COMINGSOON));
-    EXPECT_EQ(FindWidget("TMP_AdsMoreCoinValue").value().text, "+500");
+    EXPECT_EQ(TextOf("TMP_AdsMoreCoinValue"), "+500");
     game.Tap("BTN_ToBeforeList");
     game.Wait(3);
 
@@ -246,11 +234,27 @@ TEST_F(ShopSceneTest, AnItemWithoutAModelLeavesTheTurntableEmpty) {
     PurchaseManager::Instance().GiveItem(Category::Weapon, 2);
     Enter(game, WEAPONS);
     TapCell(game, 2);
-    EXPECT_THAT(ModelsOn<UI::ModelController>(), ElementsAre());
+    EXPECT_THAT(OnTurntable(), ElementsAre());
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith("path: Prefabs/Weapons/Axe")));
     TapCell(game, 1);
-    EXPECT_THAT(ModelsOn<UI::ModelController>(), ElementsAre("Sword"));
+    EXPECT_THAT(OnTurntable(), ElementsAre("Sword"));
   });
+}
+
+TEST_F(ShopSceneTest, LeavingShowsAnInterstitialAsOftenAsTheRemoteChanceSays) {
+  SeedRemoteConfig({{"INTERSTIAL_START_LEVEL", "1"}, {"INTERSTIAL_INTERVAL", "0"}});
+  for (const auto& [chance, expected] : {std::pair("0", 0), {"0.999", 1}}) {
+    SeedRemoteConfig({{"IS_P_SHOP", chance}});
+    PlayFromLobby([expected](Driver& game) {
+      Enter(game, SKINS);
+      game.Wait(6);  // Longer than the least time between two ads.
+      Leave(game);
+      game.Wait(3);
+      EXPECT_EQ(User::IsImpressionCount(), expected);
+      Enter(game, WEAPONS);
+    });
+  }
+  EXPECT_THAT(dataFolder.Read("events.jsonl"), testing::HasSubstr("shop_enter"));
 }
 
 TEST_F(ShopSceneTest, FiftyVisitsLeaveNoObjectBehind) {

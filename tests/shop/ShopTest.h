@@ -12,12 +12,9 @@ class ShopTest : public GameTest {
 
   static const Item* Skin(int itemId) { return Item::GetShopItemWithItemId(Category::Skin, itemId); }
 
-  void SeedJson(std::string_view name, std::string_view json) { SeedSave(name, *Engine::Node::ParseJson(json)); }
-
-  /// A launch whose script begins in the lobby.
+  /// A launch whose script begins once the lobby has settled.
   Engine::Node PlayFromLobby(const std::function<void(Driver&)>& script) {
-    return Play([&](Driver& game) {
-      game.Until("loaded", "true");
+    return PlayLoaded([&](Driver& game) {
       game.Wait(1);
       script(game);
     });

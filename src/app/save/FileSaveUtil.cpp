@@ -57,15 +57,16 @@ std::string FileSaveUtil::Load(std::string_view fileName, bool useEncodeFileName
   }
 }
 
-bool FileSaveUtil::SaveJson(std::string_view fileName, const Node& object) {
-  return Save(fileName, object.ToJson(), true, true);
+bool FileSaveUtil::SaveJson(std::string_view fileName, const Node& object, bool useEncode) {
+  return Save(fileName, object.ToJson(), useEncode, useEncode);
 }
 
-Node FileSaveUtil::LoadJson(std::string_view fileName, const std::function<bool(const Node&)>& isSound) {
-  std::optional<Node> json = Node::ParseJson(Load(fileName, true, true));
+Node FileSaveUtil::LoadJson(std::string_view fileName, const std::function<bool(const Node&)>& isSound,
+                            bool useEncode) {
+  std::optional<Node> json = Node::ParseJson(Load(fileName, useEncode, useEncode));
   if (json && json->IsMap() && (!isSound || isSound(*json))) return std::move(*json);
 
-  const std::string nameOnDisk = Util::EncodeToBase64(fileName);
+  const std::string nameOnDisk = EncodeIf(useEncode, fileName);
   if (Files::Exists(nameOnDisk)) {
     Log::Warning("[FileSaveUtil - Load] {} is damaged, and is kept aside.", fileName);
     awaitingRescue.insert(nameOnDisk);

@@ -15,12 +15,13 @@ struct FileSaveUtil {
   /// Empty for a missing file, and for one that cannot be read or decoded, which is logged.
   static std::string Load(std::string_view fileName, bool useEncodeFileName, bool useEncodeData);
 
-  // The save files: one JSON object each, with both encodings.
+  // The save files: one JSON object each. `useEncode` covers both the name and the content.
 
-  static bool SaveJson(std::string_view fileName, const Engine::Node& object);
+  static bool SaveJson(std::string_view fileName, const Engine::Node& object, bool useEncode = true);
   /// A null node when there is no save, so that look-ups in it find nothing. A file that holds no JSON object, or one
   /// that `isSound` turns down, counts as none and is kept aside, out of the way of the next save.
-  static Engine::Node LoadJson(std::string_view fileName, const std::function<bool(const Engine::Node&)>& isSound = {});
+  static Engine::Node LoadJson(std::string_view fileName, const std::function<bool(const Engine::Node&)>& isSound = {},
+                               bool useEncode = true);
 };
 
 }  // namespace Korvel::Core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/save/FileSaveUtil.h"
 #include "engine/core/Node.h"
 #include "foundation/util/Values.h"
 
@@ -18,6 +19,12 @@ inline std::vector<const Engine::Node*> Records(const Engine::Node& list) {
     if (list.IsList() && element.IsMap()) records.push_back(&element);
   }
   return records;
+}
+
+/// The one list that a save file holds, under `key`. A file without it counts as damaged, and gives no elements.
+inline Engine::Node LoadList(std::string_view fileName, std::string_view key, bool useEncode) {
+  const auto hasList = [key](const Engine::Node& file) { return file[key].IsList(); };
+  return FileSaveUtil::LoadJson(fileName, hasList, useEncode)[key];
 }
 
 }  // namespace Korvel::Core::SavedNumbers

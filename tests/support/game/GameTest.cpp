@@ -12,6 +12,7 @@
 #include "app/localize/Language.h"
 #include "app/save/FileSaveUtil.h"
 #include "app/save/User.h"
+#include "battle/player/CharacterLooks.h"
 #include "engine/core/Enum.h"
 
 using namespace Engine;
@@ -23,7 +24,9 @@ constexpr std::string_view USER_SAVE = "UserData";
 constexpr std::string_view RESULT = "result.json";
 
 using enum Korvel::ELanguage;
-constexpr Korvel::ELanguage LANGUAGES[] = {English, German, Arabic, French, Indonesian, Italian, Japanese, Korean, Portuguese, Spanish, Thai, Turkish, ChineseSimplified, ChineseTraditional};
+constexpr Korvel::ELanguage LANGUAGES[] = {
+    English, German,     Arabic,  French, Indonesian, Italian,           Japanese,
+    Korean,  Portuguese, Spanish, Thai,   Turkish,    ChineseSimplified, ChineseTraditional};
 constexpr glm::ivec2 WINDOW_SIZES[] = {{540, 960}, {540, 1200}, {768, 1024}};
 
 int FailureCount() {
@@ -84,6 +87,13 @@ Node GameTest::Play(const std::function<void(Driver&)>& script) {
   return state;
 }
 
+Node GameTest::PlayLoaded(const std::function<void(Driver&)>& script) {
+  return Play([&script](Driver& game) {
+    game.Until("loaded", "true");
+    script(game);
+  });
+}
+
 void GameTest::PlayInEveryLanguageAndSize(const std::function<void(Driver&)>& script) {
   Node prefs = ReadPrefs().IsMap() ? ReadPrefs() : Node::Map();
   for (const glm::ivec2 size : WINDOW_SIZES) {
@@ -105,6 +115,24 @@ void GameTest::PlayInEveryLanguageAndSize(const std::function<void(Driver&)>& sc
       if (HasFailure()) return;
     }
   }
+}
+
+void GameTest::Hammer(Driver& game, std::string_view button) {
+  game.Until("widget", button);
+  const Vec2 place = Playtest::FindWidget(button).value().Center();
+  for (int tap = 0; tap < 4; ++tap) game.TapAt(place);
+}
+
+std::string GameTest::TextOf(std::string_view label) {
+  const auto widget = Playtest::FindWidget(label);
+  return widget ? widget->text : "(not visible)";
+}
+
+std::vector<std::string> GameTest::ModelsUnder(const Object& holder) {
+  std::vector<std::string> names;
+  for (const auto* model : holder.GetAllInChildren<Quorbit::Common::ShopModel>())
+    names.push_back(model->Owner().Name());
+  return names;
 }
 
 void GameTest::SeedUser(const Members& fields) {

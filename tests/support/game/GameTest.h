@@ -32,11 +32,19 @@ class GameTest : public testing::Test {
   /// Boots the game, runs the script and quits. A crash, a failed command or an error line that the script does not
   /// take fails the test. Gives the state at the script's end, and moves `options.now` on to that moment.
   Engine::Node Play(const std::function<void(Driver&)>& script);
+  /// A launch whose script begins once the loader is done.
+  Engine::Node PlayLoaded(const std::function<void(Driver&)>& script);
   /// One launch for each language on each shape of screen, all from the data folder as it is now, which is left as it
   /// was. The script walks through screens and calls `ExpectTextsFit` on each. It stops at the first launch that fails.
   void PlayInEveryLanguageAndSize(const std::function<void(Driver&)>& script);
   /// Inside a script: the error lines since the last call.
   std::vector<std::string> TakeErrors() { return _errors.Take(); }
+
+  /// Waits for a button, and presses where it is several times, faster than any finger.
+  static void Hammer(Driver& game, std::string_view button);
+  static std::string TextOf(std::string_view label);
+  /// The names of the skins and weapons that are seen on or under an object.
+  static std::vector<std::string> ModelsUnder(const Engine::Object& holder);
 
   // Outside a script: what the next launch finds, and what the last one left.
 
@@ -44,6 +52,7 @@ class GameTest : public testing::Test {
   void SeedUser(const Members& fields);
   /// A save file, by its logical name.
   void SeedSave(std::string_view name, const Engine::Node& object);
+  void SeedJson(std::string_view name, std::string_view json) { SeedSave(name, Engine::Node::ParseJson(json).value()); }
   void SeedPrefs(const Members& values) { Merge("prefs.json", values); }
   /// The values are texts.
   void SeedRemoteConfig(const Members& values) { Merge("remote_config.json", values); }
