@@ -45,43 +45,66 @@ constexpr Kind KINDS[] = {Kind::level, Kind::offline, Kind::boss};
 constexpr int BOSS_CRITICAL_CAP = 100;
 constexpr int CHANCES = 1000;
 
-/// An upgrade's name, and where its level and the stage of its last video are kept.
-struct Ledger {
+}  // namespace
+
+struct BottomView::Ledger {
   const char* titleKey;
+  // In the preferences: the level, and the stage of the last video.
   int (*Level)();
   void (*SetLevel)(int);
   int (*AdStage)();
   void (*SetAdStage)(int);
+  // In the view.
+  int BottomView::*level;
+  bool BottomView::*isButtonOn;
+  bool BottomView::*isAdOn;
+  Ref<Object> BottomView::*effect;
+  void (BottomView::*Raise)(bool fromAds);
 };
 
-const Ledger& LedgerOf(Kind kind) {
+const BottomView::Ledger& BottomView::LedgerOf(Kind kind) {
+  using View = BottomView;
   static constexpr Ledger LEDGERS[] = {
       {LocaleKey::UPGRADE_START_TITLE, UserData::UpgradeStartLevel, UserData::SetUpgradeStartLevel,
-       UserData::StartLevelAdStage, UserData::SetStartLevelAdStage},
+       UserData::StartLevelAdStage, UserData::SetStartLevelAdStage, &View::_currentStartLevel,
+       &View::_startLevelButtonOn, &View::_startLevelAdOn, &View::_startLevelFx, &View::StartLevelUpgrade},
       {LocaleKey::UPGRADE_OFFLINE_TITLE, UserData::UpgradeOfflineReward, UserData::SetUpgradeOfflineReward,
-       UserData::OfflineRewardAdStage, UserData::SetOfflineRewardAdStage},
+       UserData::OfflineRewardAdStage, UserData::SetOfflineRewardAdStage, &View::_currentOfflineReward,
+       &View::_offlineRewardButtonOn, &View::_offlineRewardAdOn, &View::_offlineRewardFx, &View::OfflineRewardUpgrade},
       {LocaleKey::UPGRADE_BOSS_CRITICAL, UserData::UpgradeBossCrtical, UserData::SetUpgradeBossCrtical,
-       UserData::BossCriticalAdStage, UserData::SetBossCriticalAdStage},
+       UserData::BossCriticalAdStage, UserData::SetBossCriticalAdStage, &View::_currentBossCritical,
+       &View::_bossCriticalButtonOn, &View::_bossCriticalAdOn, &View::_bossCriticalFx, &View::BossCriticalUpgrade},
   };
   return LEDGERS[static_cast<int>(kind)];
 }
 
-}  // namespace
-
 void BottomView_Base::Describe(Fields<BottomView_Base>& field) {
-  ENGINE_FIELDS(field, BTN_StartLevel, CLS_StartLevelCoin, CLS_StartLevelAd, CLS_StartLevelNomoney, CLS_StartLevelComplete, RTF_StartLevelAlign, IMG_StartGemIcon, TMP_StartLevelTitle, TMP_StartLevel, TMP_StartLevelCost);
-  ENGINE_FIELDS(field, BTN_OfflineReward, CLS_OfflineRewardCoin, CLS_OfflineRewardAd, CLS_OfflineRewardNomoney, CLS_OfflineRewardComplete, RTF_OfflineRewardAlign, IMG_OfflineGemIcon, TMP_OfflineRewardTitle, TMP_OfflineReward, TMP_OfflineRewardCost);
-  ENGINE_FIELDS(field, BTN_BossCritical, CLS_BossCriticalCoin, CLS_BossCriticalAd, CLS_BossCriticalNomoney, CLS_BossCriticalComplete, RTF_BossCriticalAlign, IMG_BossCriticalGemIcon, TMP_BossCriticalTitle, TMP_BossCriticalProbability, TMP_BossCriticalCost);
+  ENGINE_FIELDS(field, BTN_StartLevel, CLS_StartLevelCoin, CLS_StartLevelAd, CLS_StartLevelNomoney,
+                CLS_StartLevelComplete, RTF_StartLevelAlign, IMG_StartGemIcon, TMP_StartLevelTitle, TMP_StartLevel,
+                TMP_StartLevelCost, TMP_StartAdText);
+  ENGINE_FIELDS(field, BTN_OfflineReward, CLS_OfflineRewardCoin, CLS_OfflineRewardAd, CLS_OfflineRewardNomoney,
+                CLS_OfflineRewardComplete, RTF_OfflineRewardAlign, IMG_OfflineGemIcon, TMP_OfflineRewardTitle,
+                TMP_OfflineReward, TMP_OfflineRewardCost, TMP_OfflineAdText);
+  ENGINE_FIELDS(field, BTN_BossCritical, CLS_BossCriticalCoin, CLS_BossCriticalAd, CLS_BossCriticalNomoney,
+                CLS_BossCriticalComplete, RTF_BossCriticalAlign, IMG_BossCriticalGemIcon, TMP_BossCriticalTitle,
+                TMP_BossCriticalProbability, TMP_BossCriticalCost, TMP_BossCriticalAdText);
 }
 
 BottomView_Base::UpgradeCard BottomView_Base::CardOf(Kind kind) const {
   if (kind == Kind::level) {
-    return {*BTN_StartLevel, CLS_StartLevelCoin, CLS_StartLevelAd, CLS_StartLevelNomoney, CLS_StartLevelComplete, *RTF_StartLevelAlign, *IMG_StartGemIcon, *TMP_StartLevelTitle, *TMP_StartLevel, *TMP_StartLevelCost};
+    return {*BTN_StartLevel,        CLS_StartLevelCoin,   CLS_StartLevelAd,  CLS_StartLevelNomoney,
+            CLS_StartLevelComplete, *RTF_StartLevelAlign, *IMG_StartGemIcon, *TMP_StartLevelTitle,
+            *TMP_StartLevel,        *TMP_StartLevelCost};
   }
   if (kind == Kind::offline) {
-    return {*BTN_OfflineReward, CLS_OfflineRewardCoin, CLS_OfflineRewardAd, CLS_OfflineRewardNomoney, CLS_OfflineRewardComplete, *RTF_OfflineRewardAlign, *IMG_OfflineGemIcon, *TMP_OfflineRewardTitle, *TMP_OfflineReward, *TMP_OfflineRewardCost};
+    return {*BTN_OfflineReward,        CLS_OfflineRewardCoin,   CLS_OfflineRewardAd, CLS_OfflineRewardNomoney,
+            CLS_OfflineRewardComplete, *RTF_OfflineRewardAlign, *IMG_OfflineGemIcon, *TMP_OfflineRewardTitle,
+            *TMP_OfflineReward,        *TMP_OfflineRewardCost};
   }
-  return {*BTN_BossCritical, CLS_BossCriticalCoin, CLS_BossCriticalAd, CLS_BossCriticalNomoney, CLS_BossCriticalComplete, *RTF_BossCriticalAlign, *IMG_BossCriticalGemIcon, *TMP_BossCriticalTitle, *TMP_BossCriticalProbability, *TMP_BossCriticalCost};
+  return {*BTN_BossCritical,        CLS_BossCriticalCoin,     CLS_BossCriticalAd,
+          CLS_BossCriticalNomoney,  CLS_BossCriticalComplete, *RTF_BossCriticalAlign,
+          *IMG_BossCriticalGemIcon, *TMP_BossCriticalTitle,   *TMP_BossCriticalProbability,
+          *TMP_BossCriticalCost};
 }
 
 void BottomView::Describe(Fields<BottomView>& field) {
@@ -105,7 +128,8 @@ std::string BottomView::GetCostString(int64_t cost) {
 }
 
 void BottomView::Init() {
-  if (Player* player = Battle().player) player->SetLevel(UserData::UpgradeStartLevel());
+  for (const Kind kind : KINDS) this->*LedgerOf(kind).level = LedgerOf(kind).Level();
+  if (Player* player = Battle().player) player->SetLevel(_currentStartLevel);
   if (User::Stage() < GetRemoteConfigInt(RemoteConfig::UPGRADE_OPEN_STAGE)) return HideButtons();
   for (const Kind kind : KINDS) LocaleHelper::Localize(&CardOf(kind).title, LedgerOf(kind).titleKey);
   ReadyUpgradeSystem();
@@ -129,7 +153,7 @@ void BottomView::LevelUpEffectSet() {
   const Player* player = Battle().player;
   if (!player) return Log::Error("[LobbyUIBottomView.LevelupEffectSet] Player is null.");
   for (const Kind kind : KINDS) {
-    Object& effect = EffectOf(kind);
+    Object& effect = *(this->*LedgerOf(kind).effect);
     effect.SetActive(false);
     effect.SetParent(&player->Owner());
     tesselExtension::Reset(effect);
@@ -148,10 +172,6 @@ void BottomView::OnDisable() {
   _upgradeCounter = 0;
 }
 
-Object& BottomView::EffectOf(Kind kind) const {
-  return *(kind == Kind::level ? _startLevelFx : kind == Kind::offline ? _offlineRewardFx : _bossCriticalFx);
-}
-
 const Upgrade* BottomView::GetUpgradeData(int level) const {
   const auto row = std::ranges::find(_upgradeStatics, level, &Upgrade::level);
   return row == _upgradeStatics.end() ? nullptr : *row;
@@ -162,32 +182,47 @@ int BottomView::GetStringCost(int level) const {
   return row ? TruncateToInt(static_cast<double>(row->Price())) : 0;
 }
 
-BottomView::State BottomView::StateOf(Kind kind) const {
+BottomView::State BottomView::StateOf(Kind kind, int cap) const {
   const Ledger& ledger = LedgerOf(kind);
-  if (ledger.Level() >= (kind == Kind::boss ? BOSS_CRITICAL_CAP : std::ssize(_upgradeStatics))) return State::Complete;
-  if (User::Coin() >= GetStringCost(ledger.Level())) return State::Coin;
+  if (this->*ledger.level >= cap) return State::Complete;
+  if (User::Coin() >= GetStringCost(this->*ledger.level)) return State::Coin;
   return ledger.AdStage() < User::Stage() ? State::Ad : State::Nomoney;
 }
 
-std::string BottomView::ValueText(Kind kind, bool isComplete) const {
-  const int level = LedgerOf(kind).Level();
-  if (kind == Kind::level) {
-    return isComplete ? fmt::format("等级{}", level) : fmt::format("等级.{}", SaturatingMultiply(_startLevelAmount, level));
-  }
-  if (kind == Kind::offline) return std::to_string(isComplete ? level : SaturatingMultiply(_offlineRewardAmount, level));
-
-  const bool hasLastRow = isComplete && level <= std::ssize(_upgradeStatics);
-  return fmt::format("{:.7g}%", hasLastRow ? _upgradeStatics[level - 1]->boss_critical
-                                           : _bossCriticalAmount * static_cast<float>(level));
-}
-
 void BottomView::CheckButtons(int /*coin*/) {
-  for (const Kind kind : KINDS) CheckButton(kind);
+  CheckStartLevelButton();
+  CheckOfflineRewardButton();
+  CheckBossCriticalButton();
 }
 
-void BottomView::CheckButton(Kind kind) {
+void BottomView::CheckStartLevelButton() {
+  const State state = StateOf(Kind::level, std::ssize(_upgradeStatics));
+  SetButton(Kind::level, state,
+            state == State::Complete
+                ? fmt::format("等级{}", _currentStartLevel)
+                : fmt::format("等级.{}", SaturatingMultiply(_startLevelAmount, _currentStartLevel)));
+}
+
+void BottomView::CheckOfflineRewardButton() {
+  const State state = StateOf(Kind::offline, std::ssize(_upgradeStatics));
+  const int perLevel = state == State::Complete ? 1 : _offlineRewardAmount;
+  SetButton(Kind::offline, state, std::to_string(SaturatingMultiply(perLevel, _currentOfflineReward)));
+}
+
+void BottomView::CheckBossCriticalButton() {
+  const State state = StateOf(Kind::boss, BOSS_CRITICAL_CAP);
+  const bool hasLastRow = state == State::Complete && _currentBossCritical <= std::ssize(_upgradeStatics);
+  const float percent = hasLastRow ? _upgradeStatics[_currentBossCritical - 1]->boss_critical
+                                   : _bossCriticalAmount * static_cast<float>(_currentBossCritical);
+  SetButton(Kind::boss, state, fmt::format("{:.7g}%", percent));
+}
+
+void BottomView::SetButton(Kind kind, State state, const std::string& value) {
+  const Ledger& ledger = LedgerOf(kind);
+  this->*ledger.isButtonOn = state == State::Coin || state == State::Ad;
+  this->*ledger.isAdOn = state == State::Ad;
+
   const UpgradeCard card = CardOf(kind);
-  const State state = StateOf(kind);
   const auto showIn = [&](State shownIn, const SubPanel& panel, const std::shared_ptr<Texture>& background) {
     Show(panel.GO_Self, state == shownIn);
     if (state == shownIn) card.button.Owner().Get<Image>()->SetPicture(background);
@@ -197,58 +232,62 @@ void BottomView::CheckButton(Kind kind) {
   showIn(State::Nomoney, card.nomoney, _noMoneyBackground);
   showIn(State::Complete, card.complete, _completeBackground);
 
-  const bool isComplete = state == State::Complete;
   card.coinIcon.SetPicture(state == State::Coin ? _GemIcon : _offGemIcon);
-  card.value.SetText(ValueText(kind, isComplete));
-  card.price.SetText(isComplete ? "MAX" : GetCostString(GetStringCost(LedgerOf(kind).Level())));
+  card.value.SetText(value);
+  card.price.SetText(state == State::Complete ? "MAX" : GetCostString(GetStringCost(this->*ledger.level)));
   Show(&card.priceRow, state != State::Ad);
   Layout::Rebuild(card.priceRow.Owner());
 }
 
 void BottomView::OnButtonEvent(Button& button) {
+  if (_upgradeStatics.empty()) return;
   for (const Kind kind : KINDS) {
     if (&button != &CardOf(kind).button) continue;
-    const State state = StateOf(kind);
-    if (state == State::Coin) return Buy(kind);
-    if (state == State::Ad) return WatchFor(kind);
-    HapticUtil::Haptic(HapticPattern::Failure);
+    if (!(this->*LedgerOf(kind).isButtonOn)) return HapticUtil::Haptic(HapticPattern::Failure);
+    return this->*LedgerOf(kind).isAdOn ? WatchFor(kind) : Buy(kind);
   }
 }
 
 void BottomView::Buy(Kind kind) {
-  User::AddCoin(SaturatingSubtract(0, GetStringCost(LedgerOf(kind).Level())));
+  const Ledger& ledger = LedgerOf(kind);
+  User::AddCoin(SaturatingSubtract(0, GetStringCost(this->*ledger.level)));
   User::Save();
-  LevelUp(kind, false);
+  (this->*ledger.Raise)(false);
   CheckButtons(User::Coin());
 }
 
 // The stage's chance is used up whether or not the video pays.
 void BottomView::WatchFor(Kind kind) {
-  LedgerOf(kind).SetAdStage(User::Stage());
-  WatchVideo(*this, std::bind_front(AdsHelper::ShowRewardedVideo_Upgrade, kind), [this, kind](bool isRewarded) {
-    if (isRewarded) LevelUp(kind, true);
+  const Ledger& ledger = LedgerOf(kind);
+  this->*ledger.isButtonOn = this->*ledger.isAdOn = false;
+  ledger.SetAdStage(User::Stage());
+  WatchVideo(*this, std::bind_front(AdsHelper::ShowRewardedVideo_Upgrade, kind), [this, &ledger](bool isRewarded) {
+    if (isRewarded) (this->*ledger.Raise)(true);
     CheckButtons(User::Coin());
   });
 }
 
+void BottomView::StartLevelUpgrade(bool fromAds) {
+  if (Player* player = Battle().player) {
+    player->LevelUp(1);
+  } else {
+    Log::Error("[BottomView.StartLevelUpgrade] Player is null.");
+  }
+  Battle().UpdateEnemyLevelFx();
+  LevelUp(Kind::level, fromAds);
+}
+
 void BottomView::LevelUp(Kind kind, bool fromAds) {
   const Ledger& ledger = LedgerOf(kind);
-  ledger.SetLevel(ledger.Level() + 1);
+  ledger.SetLevel(++(this->*ledger.level));
 
   HapticUtil::Haptic(HapticPattern::MediumImpact);
   PlaySfx(_upgradeSoundClip);
-  EffectOf(kind).SetActive(false);
-  EffectOf(kind).SetActive(true);
+  Object& effect = *(this->*ledger.effect);
+  effect.SetActive(false);
+  effect.SetActive(true);
   if (Animator* card = CardOf(kind).button.Owner().Get<Animator>()) card->SetTrigger("Upgraded");
 
-  if (kind == Kind::level) {
-    if (Player* player = Battle().player) {
-      player->LevelUp(1);
-    } else {
-      Log::Error("[BottomView.StartLevelUpgrade] Player is null.");
-    }
-    Battle().UpdateEnemyLevelFx();
-  }
   ++_upgradeCounter;
   if (!fromAds) OnUpgradeComplete();
 }

@@ -37,6 +37,7 @@ class BottomView_Base : public Korvel::UIv2::UIBase {
   SubPanel CLS_BossCriticalCoin, CLS_BossCriticalAd, CLS_BossCriticalNomoney, CLS_BossCriticalComplete;
   Engine::Ref<Engine::Rect> RTF_StartLevelAlign, RTF_OfflineRewardAlign, RTF_BossCriticalAlign;
   Engine::Ref<Engine::Image> IMG_StartGemIcon, IMG_OfflineGemIcon, IMG_BossCriticalGemIcon;
+  Engine::Ref<Engine::Text> TMP_StartAdText, TMP_OfflineAdText, TMP_BossCriticalAdText;
   Engine::Ref<Engine::Text> TMP_StartLevelTitle, TMP_StartLevel, TMP_StartLevelCost;
   Engine::Ref<Engine::Text> TMP_OfflineRewardTitle, TMP_OfflineReward, TMP_OfflineRewardCost;
   Engine::Ref<Engine::Text> TMP_BossCriticalTitle, TMP_BossCriticalProbability, TMP_BossCriticalCost;
@@ -57,6 +58,10 @@ class BottomView final : public BottomView_Base {
 
  private:
   enum class State { Coin, Ad, Nomoney, Complete };
+  /// Where one upgrade keeps what it does not share with the other two.
+  struct Ledger;
+
+  static const Ledger& LedgerOf(Kind kind);
 
   void OnEnable() override;
   void OnDisable() override;
@@ -64,18 +69,23 @@ class BottomView final : public BottomView_Base {
   void HideButtons();
   void ReadyUpgradeSystem();
   void LevelUpEffectSet();
-  Engine::Object& EffectOf(Kind kind) const;
 
   const Korvel::Statics::Upgrade* GetUpgradeData(int level) const;
   /// The price of the step up from a level; 0 without a row.
   int GetStringCost(int level) const;
-  State StateOf(Kind kind) const;
-  std::string ValueText(Kind kind, bool isComplete) const;
+  State StateOf(Kind kind, int cap) const;
   void CheckButtons(int coin);
-  void CheckButton(Kind kind);
+  void CheckStartLevelButton();
+  void CheckOfflineRewardButton();
+  void CheckBossCriticalButton();
+  /// Dresses a card for its state, which also decides what a press on it does.
+  void SetButton(Kind kind, State state, const std::string& value);
 
   void Buy(Kind kind);
   void WatchFor(Kind kind);
+  void StartLevelUpgrade(bool fromAds);
+  void OfflineRewardUpgrade(bool fromAds) { LevelUp(Kind::offline, fromAds); }
+  void BossCriticalUpgrade(bool fromAds) { LevelUp(Kind::boss, fromAds); }
   void LevelUp(Kind kind, bool fromAds);
   /// May ask for an interstitial.
   void OnUpgradeComplete() const;
@@ -89,6 +99,12 @@ class BottomView final : public BottomView_Base {
   int _startLevelAmount = 0;
   int _offlineRewardAmount = 0;
   float _bossCriticalAmount = 0;
+
+  int _currentStartLevel = 1, _currentOfflineReward = 1, _currentBossCritical = 1;
+  bool _startLevelButtonOn = true, _offlineRewardButtonOn = true, _bossCriticalButtonOn = true;
+  // A press pays with a video, not with coins.
+  bool _startLevelAdOn = false, _offlineRewardAdOn = false, _bossCriticalAdOn = false;
+
   int _upgradeCounter = 0;                                       // Upgrades since the view was last hidden.
   std::vector<const Korvel::Statics::Upgrade*> _upgradeStatics;  // Empty while nothing is on sale.
 };

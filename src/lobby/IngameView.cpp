@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -31,6 +32,10 @@ constexpr Vec2 TICKET_START_OFFSET{-53, 257};
 constexpr float TICKET_HOVER_TIME = 0.4f;
 constexpr float TICKET_FLIGHT_TIME = 0.3f;
 
+Object* PickOne(const auto& banners) {
+  return banners.empty() ? nullptr : banners[Random::Shared().Range(0, static_cast<int>(banners.size()))].GO_Self.Get();
+}
+
 }  // namespace
 
 void IngameView_Base::StartBoostDurationTimer::Describe(Fields<StartBoostDurationTimer>& field) {
@@ -51,6 +56,16 @@ void IngameView_Base::KeyBox::Describe(Fields<KeyBox>& field) {
 void IngameView_Base::GoldKey::Describe(Fields<GoldKey>& field) {
   field.Base<SubPanel>();
   ENGINE_FIELDS(field, LIST_CLS_KeyBox, AMT_Contents);
+}
+
+void IngameView_Base::PraiseNormal::Describe(Fields<PraiseNormal>& field) {
+  field.Base<SubPanel>();
+  ENGINE_FIELDS(field, IMG_PraiseNormal);
+}
+
+void IngameView_Base::PraiseSpecial::Describe(Fields<PraiseSpecial>& field) {
+  field.Base<SubPanel>();
+  ENGINE_FIELDS(field, IMG_PraiseSpecial);
 }
 
 void IngameView_Base::Praise::Describe(Fields<Praise>& field) {
@@ -146,9 +161,11 @@ void IngameView::UpdateLevelPraise() {
   if (previous / NORMAL_PRAISE_STEP < level / NORMAL_PRAISE_STEP) ShowNormalPraise();
 }
 
-void IngameView::ShowOneOf(const std::vector<SubPanel>& banners) {
-  if (banners.empty()) return;
-  Object* banner = banners[Random::Shared().Range(0, static_cast<int>(banners.size()))].GO_Self;
+void IngameView::ShowNormalPraise() { ShowPraise(PickOne(CLS_Praise.LIST_CLS_PraiseNormal)); }
+
+void IngameView::ShowSpecialPraise() { ShowPraise(PickOne(CLS_Praise.LIST_CLS_PraiseSpecial)); }
+
+void IngameView::ShowPraise(Object* banner) {
   if (!banner) return;
   HidePraises();
   banner->SetActive(true);

@@ -35,10 +35,21 @@ class IngameView_Base : public Korvel::UIv2::UIBase {
     std::vector<KeyBox> LIST_CLS_KeyBox;
     Engine::Ref<Engine::Animator> AMT_Contents;
   };
+  struct PraiseNormal : SubPanel {
+    static void Describe(Engine::Fields<PraiseNormal>& field);
+
+    Engine::Ref<Engine::Image> IMG_PraiseNormal;  // The band behind the word.
+  };
+  struct PraiseSpecial : SubPanel {
+    static void Describe(Engine::Fields<PraiseSpecial>& field);
+
+    Engine::Ref<Engine::Image> IMG_PraiseSpecial;
+  };
   struct Praise : SubPanel {
     static void Describe(Engine::Fields<Praise>& field);
 
-    std::vector<SubPanel> LIST_CLS_PraiseNormal, LIST_CLS_PraiseSpecial;
+    std::vector<PraiseNormal> LIST_CLS_PraiseNormal;
+    std::vector<PraiseSpecial> LIST_CLS_PraiseSpecial;
   };
 
   static void Describe(Engine::Fields<IngameView_Base>& field);
@@ -81,8 +92,8 @@ class IngameView final : public IngameView_Base {
   void InitLevelPraise();
   /// Praises a level that has passed a round number since the last call.
   void UpdateLevelPraise();
-  void ShowNormalPraise() { ShowOneOf(CLS_Praise.LIST_CLS_PraiseNormal); }
-  void ShowSpecialPraise() { ShowOneOf(CLS_Praise.LIST_CLS_PraiseSpecial); }
+  void ShowNormalPraise();
+  void ShowSpecialPraise();
   void HidePraises();
 
   bool VisibleTicketHud() const;
@@ -99,7 +110,8 @@ class IngameView final : public IngameView_Base {
   void MoveStartBoostAlign(float beginX, float endX);
   Engine::Routine Co_MoveStartBoostAlign(Engine::Vec2 begin, Engine::Vec2 end);
   Engine::Routine Co_AcquireTicketPartial(Engine::Vec3 worldPosition);
-  void ShowOneOf(const std::vector<SubPanel>& banners);
+  /// In place of any other; null changes nothing.
+  void ShowPraise(Engine::Object* banner);
 
   Engine::Curve _curve;  // Of the offer's slide.
   Engine::RoutineHandle _coMoveStartBoostAlign;

@@ -135,8 +135,10 @@ bool MiddleView::InitColors() {
   const auto& pieces = CLS_ChangeColor.LIST_IMG_ColorPiece;
   if (pieces.empty()) return fail("[LobbyUI.MiddleView.InitColors] UI 에 color 를 표현할 이미지가 존재하지 않습니다.");
   _colorStaticDatas = DataBase::GetValues<CharacterColor>();
-  if (_colorStaticDatas.empty()) return fail("[LobbyUI.MiddleView.InitColors] 캐릭터 컬러 스태틱 정보가 존재하지 않습니다.");
-  if (_colorStaticDatas.size() != pieces.size()) return fail("[LobbyUI.MiddleView.InitColors] 스태틱 정보와 UI 의 개수가 서로 다릅니다.");
+  if (_colorStaticDatas.empty())
+    return fail("[LobbyUI.MiddleView.InitColors] 캐릭터 컬러 스태틱 정보가 존재하지 않습니다.");
+  if (_colorStaticDatas.size() != pieces.size())
+    return fail("[LobbyUI.MiddleView.InitColors] 스태틱 정보와 UI 의 개수가 서로 다릅니다.");
 
   const CharacterColorSettings* settings = CharacterColorSettings::Instance();
   for (int i = 0; i < std::ssize(pieces); ++i) {
@@ -190,7 +192,6 @@ void MiddleView::HideAlert() {
 }
 
 void MiddleView::OnButtonEvent(Button& button) {
-  PlaySfx(Battle().sfx_touchButton);
   if (&button == CLS_ChangeColor.BTN_Self) {
     ClickMainMenu(EMainMenuStyle::ChangeColor, -1);
   } else if (&button == CLS_Skin.BTN_Self) {

@@ -11,7 +11,6 @@
 #include "app/startup/Loader.h"
 #include "app/statics/CampaignRows.h"
 #include "app/statics/DataBase.h"
-#include "battle/flow/BattleManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -103,7 +102,6 @@ Routine OfflineRewardView::CO_WaitForLoaderEnd() {
 
 void OfflineRewardView::OnButtonEvent(Button& button) {
   if (_isInputBlocked) return;
-  PlaySfx(Battle().sfx_touchButton);
   if (_coinHud) {
     _coinHud->SetSpreadCenter_WorldPosition_WithoutZ(button.Owner().Position());
   } else {

@@ -19,9 +19,13 @@ bool OptionsHelper::Show(std::function<void()> onCloseCallback) {
     if (onCloseCallback) onCloseCallback();
   };
   if (!_prefab) _prefab = Resources::Template("OptionsView");
-  _view = _prefab ? ObjectUtil::Instantiate(_prefab.Get(), nullptr) : nullptr;
+  if (!_prefab) {
+    Log::Error("[OptionsHelper.Show] OptionsView 로드에 실패했습니다.");
+    return false;
+  }
+  _view = ObjectUtil::Instantiate(_prefab.Get(), nullptr);
   _isShown = static_cast<bool>(_view);
-  if (!_isShown) Log::Error("[OptionsHelper.Show] OptionsView 로드에 실패했습니다.");
+  if (!_isShown) Log::Error("[OptionsHelper.Show] OptionsView 생성에 실패했습니다.");
   return _isShown;
 }
 

@@ -34,26 +34,25 @@ void RegisterLobby() {
   using namespace Lobby::UI;
   Register<BasePopup>();
   Register<BottomView>();
+  Register<ChatingView>();
+  Register<CoinHud>();
   Register<FullScreenDimmer>();
   Register<FullScreenView>();
+  Register<GameStartScreen>();
+  Register<IngameView>();
+  Register<Lobby::TimeRewardPauseWatch>();
+  Register<LobbyUIMain>();
   Register<MiddleView>();
   Register<OfflineRewardView>();
   Register<Options::UI::OptionsView>();
+  Register<PartialCoin>();
   Register<PopupManager>();
   Register<ProgressBar>();
-  Register<Lobby::TimeRewardPauseWatch>();
-  Register<TopView>();
-
-  Register<ChatingView>();
-  Register<CoinHud>();
-  Register<GameStartScreen>();
-  Register<IngameView>();
-  Register<LobbyUIMain>();
-  Register<PartialCoin>();
   Register<ResultView>();
   Register<ReviveView>();
   Register<ReviveWaitView>();
   Register<SkipThisLevelView>();
+  Register<TopView>();
 
   Register<OnlineCheck::OnlineChecker::Comp_>();
   Register<OnlineCheck::UI::OfflineNotiView>();

@@ -77,7 +77,8 @@ void ResultView_Base::Describe(Fields<ResultView_Base>& field) {
   ENGINE_FIELDS(field, CLS_IncreaseCoin, GO_MiddleResult, GO_ResultView_Image_Dim, GO_RewardInfoGroup, GO_TitleComplete,
                 GO_TitleFail, TF_Gauge, TMP_ResultTitle, TMP_TitleFail, TMP_EarnedMsg, TMP_NextStageCaption,
                 TMP_EarnedCoinAmount, TMP_RewardAdd, TMP_RewardAddGemValue, RTF_EarnedCoinAlign, RTF_GaugePointArea,
-                IMG_GaugePoint, LIST_RTF_GaugeSection, LIST_IMG_Chest, AMT_ChestGroup, BTN_Ads, BTN_NextStage);
+                IMG_GaugePoint, LIST_RTF_GaugeSection, LIST_IMG_Chest, AMT_ChestGroup, BTN_Ads, BTN_NextStage, TMP_Coin,
+                TMP_FXCoin);
 }
 
 void ResultView::Describe(Fields<ResultView>& field) {
@@ -220,11 +221,19 @@ void ResultView::OnButtonEvent(Button& button) {
 }
 
 void ResultView::WatchMultiplierVideo() {
-  WatchVideo(*this, std::bind_front(AdsHelper::ShowRewardedVideo_IngameReward, _multiValue), [this](bool isRewarded) {
-    _lockedButtons = isRewarded;
-    if (!isRewarded) return StartRoulette();
-    StartRoutine(Co_GotoNextStage(MultipliedCoin(), BTN_Ads->Owner()));
+  AdsHelper::ShowRewardedVideo_IngameReward(_multiValue, [self = Ref<ResultView>(this)](bool isRewarded) {
+    if (self) self->OnVideoDone(isRewarded);
   });
+}
+
+void ResultView::OnVideoDone(bool isRewarded) {
+  if (isRewarded) {
+    StartRoutine(Co_GotoNextStage(MultipliedCoin(), BTN_Ads->Owner()));
+    return;
+  }
+  ShowAdFailToast();
+  StartRoulette();
+  _lockedButtons = false;
 }
 
 Routine ResultView::Co_GotoNextStage(int coins, Ref<Object> source) {

@@ -27,7 +27,7 @@ class ResultView_Base : public Korvel::UIv2::UIBase {
   Engine::Ref<Engine::Object> GO_MiddleResult, GO_ResultView_Image_Dim, GO_RewardInfoGroup;
   Engine::Ref<Engine::Object> GO_TitleComplete, GO_TitleFail, TF_Gauge;
   Engine::Ref<Engine::Text> TMP_ResultTitle, TMP_TitleFail, TMP_EarnedMsg, TMP_NextStageCaption;
-  Engine::Ref<Engine::Text> TMP_EarnedCoinAmount, TMP_RewardAdd, TMP_RewardAddGemValue;
+  Engine::Ref<Engine::Text> TMP_EarnedCoinAmount, TMP_RewardAdd, TMP_RewardAddGemValue, TMP_Coin, TMP_FXCoin;
   Engine::Ref<Engine::Rect> RTF_EarnedCoinAlign, RTF_GaugePointArea;
   Engine::Ref<Engine::Image> IMG_GaugePoint;
   std::vector<Engine::Ref<Engine::Rect>> LIST_RTF_GaugeSection;
@@ -72,6 +72,7 @@ class ResultView final : public ResultView_Base {
   int MultipliedCoin() const;
 
   void WatchMultiplierVideo();
+  void OnVideoDone(bool isRewarded);
   Engine::Routine Co_GotoNextStage(int coins, Engine::Ref<Engine::Object> source);
 
   Engine::Ref<CoinHud> _coinHud;

@@ -24,7 +24,7 @@ constexpr float FALLBACK_SECONDS = 120;
 /// What outlives the scene but not the process.
 struct Clock {
   // Stored at once: a count without its day would pass for today's at every later launch.
-  Clock() { Prefs::SetInt(TimeReward::KEY_TRD, SavedDay); }
+  Clock() { TimeReward::SetTimeRewardDay(SavedDay); }
 
   int SavedDay = TimeReward::TimeRewardDay();
   DateTime SavedTime = DateTime::UtcNow();  // The count-down has been charged up to here.
@@ -42,8 +42,11 @@ float FullSeconds() { return static_cast<float>(GetRemoteConfigInt(RemoteConfig:
 }  // namespace
 
 int TimeReward::TodayTimeRewardCount() { return Prefs::GetInt(KEY_TTRC); }
+void TimeReward::SetTodayTimeRewardCount(int count) { Prefs::SetInt(KEY_TTRC, count); }
 float TimeReward::TimeRewardLeftTime() { return Prefs::GetFloat(KEY_TRLT, FullSeconds()); }
+void TimeReward::SetTimeRewardLeftTime(float seconds) { Prefs::SetFloat(KEY_TRLT, seconds); }
 int TimeReward::TimeRewardDay() { return Prefs::GetInt(KEY_TRD, DateTime::Now().Day()); }
+void TimeReward::SetTimeRewardDay(int day) { Prefs::SetInt(KEY_TRD, day); }
 bool TimeReward::IsTimeup() { return TheClock().IsTimeup; }
 
 bool TimeReward::IsNextDay() {
@@ -51,9 +54,9 @@ bool TimeReward::IsNextDay() {
   const int today = DateTime::Now().Day();
   if (std::exchange(clock.SavedDay, today) == today) return false;
 
-  Prefs::SetInt(KEY_TRD, today);
-  Prefs::SetInt(KEY_TTRC, 0);
-  Prefs::SetFloat(KEY_TRLT, FullSeconds() != 0 ? FullSeconds() : FALLBACK_SECONDS);
+  SetTimeRewardDay(today);
+  SetTodayTimeRewardCount(0);
+  SetTimeRewardLeftTime(FullSeconds() != 0 ? FullSeconds() : FALLBACK_SECONDS);
   clock.IsTimeup = false;
   clock.IsOtherDay = true;
   return true;
@@ -68,17 +71,17 @@ void TimeReward::RefreshSavedTime() { TheClock().SavedTime = DateTime::UtcNow();
 void TimeReward::RefreshLeftTime() {
   const DateTime now = DateTime::UtcNow();
   const double passed = now.SecondsSince(std::exchange(TheClock().SavedTime, now));
-  if (passed > 0) Prefs::SetFloat(KEY_TRLT, static_cast<float>(TimeRewardLeftTime() - passed));
+  if (passed > 0) SetTimeRewardLeftTime(static_cast<float>(TimeRewardLeftTime() - passed));
 }
 
 void TimeReward::SetTimeup() {
   TheClock().IsTimeup = true;
-  Prefs::SetInt(KEY_TTRC, SaturatingAdd(TodayTimeRewardCount(), 1));
+  SetTodayTimeRewardCount(SaturatingAdd(TodayTimeRewardCount(), 1));
 }
 
 void TimeReward::SetNextReward() {
   TheClock().IsTimeup = false;
-  Prefs::SetFloat(KEY_TRLT, FullSeconds());
+  SetTimeRewardLeftTime(FullSeconds());
   RefreshSavedTime();
 }
 

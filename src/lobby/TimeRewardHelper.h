@@ -15,10 +15,13 @@ struct TimeRewardHelper {
 
     /// How often a reward has been found ready today, claimed or not.
     static int TodayTimeRewardCount();
+    static void SetTodayTimeRewardCount(int count);
     /// In seconds; the reward is ready at 0 or below.
     static float TimeRewardLeftTime();
+    static void SetTimeRewardLeftTime(float seconds);
     /// The day of the month to which the count belongs.
     static int TimeRewardDay();
+    static void SetTimeRewardDay(int day);
     /// A reward is ready and not yet taken.
     static bool IsTimeup();
 

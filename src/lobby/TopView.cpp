@@ -1,6 +1,5 @@
 #include "lobby/TopView.h"
 
-#include "battle/flow/BattleManager.h"
 #include "engine/core/Fields.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -10,7 +9,9 @@ using namespace Engine;
 
 namespace Quorbit::Lobby::UI {
 
-void TopView_Base::Describe(Fields<TopView_Base>& field) { ENGINE_FIELDS(field, BTN_Option, TMP_Stage); }
+void TopView_Base::Describe(Fields<TopView_Base>& field) {
+  ENGINE_FIELDS(field, BTN_Option, GO_TicketHud, TMP_Coin, TMP_FXCoin, TMP_Stage, TMP_TicketAmount);
+}
 
 void TopView::Describe(Fields<TopView>& field) {
   field.Base<TopView_Base>();
@@ -31,9 +32,7 @@ bool TopView::VisibleOptions() const { return BTN_Option->Owner().IsActiveSelf()
 void TopView::SetVisibleOptions(bool isVisible) { Show(BTN_Option, isVisible); }
 
 void TopView::OnButtonEvent(Button& button) {
-  if (&button != BTN_Option || !_onClickOption) return;
-  PlaySfx(Battle().sfx_touchButton);
-  _onClickOption();
+  if (&button == BTN_Option && _onClickOption) _onClickOption();
 }
 
 }  // namespace Quorbit::Lobby::UI

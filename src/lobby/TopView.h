@@ -14,7 +14,8 @@ class TopView_Base : public Korvel::UIv2::UIBase {
 
  protected:
   Engine::Ref<Engine::Button> BTN_Option;
-  Engine::Ref<Engine::Text> TMP_Stage;
+  Engine::Ref<Engine::Object> GO_TicketHud;
+  Engine::Ref<Engine::Text> TMP_Coin, TMP_FXCoin, TMP_Stage, TMP_TicketAmount;
 };
 
 /// The top bar: the coin counter, the stage caption and the options button.

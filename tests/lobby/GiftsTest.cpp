@@ -98,6 +98,28 @@ TEST_F(TimeReward, ComesSoManyTimesADay) {
   });
 }
 
+TEST_F(TimeReward, IsPaidOnceHoweverFastItIsClaimedAndCannotOverflow) {
+  SeedPlayer(INT_MAX / 2);
+  SeedPrefs({{"aceh_trlt", 0}});
+  const auto claim = [](Driver& game) {
+    game.Tap("CLS_TimeRerward");
+    game.Until("widget", "BTN_Claim");
+    Hammer(game, "BTN_Claim");
+  };
+  EXPECT_EQ(InLobby(claim)["coins"].ToInt(), INT_MAX);
+
+  SeedPlayer(STAGE);
+  SeedPrefs({{"aceh_trlt", 0}, {"aceh_ttrc", 0}});
+  EXPECT_EQ(InLobby(claim)["coins"].ToInt(), COINS);
+}
+
+TEST_F(TimeReward, LeftUnclaimedItCountsAgainInEachLobby) {
+  SeedPrefs({{"aceh_trlt", 0}});
+  for (const bool isOffered : {true, true, false}) {
+    InLobby([isOffered](Driver&) { EXPECT_EQ(IsVisible("CLS_TimeRerward"), isOffered); });
+  }
+}
+
 TEST_F(TimeReward, RunsInTheLobbyAndInARunButNotInTheBackground) {
   SeedPrefs({{"aceh_trlt", 3730}});
   InLobby([](Driver& game) {

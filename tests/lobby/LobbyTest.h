@@ -12,13 +12,6 @@ class LobbyTest : public GameTest {
   /// Long enough for a video to be watched, closed and answered.
   static constexpr double VIDEO_SECONDS = 5;
 
-  /// Every stage has the first one's track: what lies ahead of the hero is no concern of the lobby.
-  LobbyTest() {
-    for (int wave = 2; wave <= 20; ++wave) {
-      AddContent("Prefabs/EnemyWave/Wave_" + std::to_string(wave) + ".yaml", "from: Prefabs/EnemyWave/Wave_1");
-    }
-  }
-
   void SeedPlayer(int stage, int coins = 0) { SeedUser({{"stage", stage}, {"coin", coins}, {"no_ads", true}}); }
 
   /// One launch, from the moment the lobby has settled.
@@ -30,17 +23,18 @@ class LobbyTest : public GameTest {
     });
   }
 
-  /// Taps a button as fast as a finger can, watches or skips the video that follows, and waits for its answer.
+  /// Hammers a button, watches or skips the video that follows, and waits for its answer.
   static void Watch(Driver& game, std::string_view button, Ads viewer = Ads::earn) {
     game.SetAds(viewer);
     Hammer(game, button);
     game.Wait(VIDEO_SECONDS);
   }
 
+  /// Presses where the button is, faster than any finger.
   static void Hammer(Driver& game, std::string_view button) {
     const auto widget = Playtest::FindWidget(button);
     ASSERT_TRUE(widget) << button;
-    for (int taps = 0; taps < 3; ++taps) game.TapAt(widget->Center());
+    for (int taps = 0; taps < 8; ++taps) game.TapAt(widget->Center());
   }
 
   static std::string TextOf(std::string_view name) {

@@ -83,6 +83,17 @@ TEST_F(Menus, TheWheelStopsOnAnotherColourAfterEachWatchedVideo) {
   });
 }
 
+TEST_F(Menus, WithNoOtherColourThereIsNoWheel) {
+  AddContent("text/statics/CharacterColor_1.json", R"([{"id": "int", "name": "string", "resource_path": "string"},
+      {"id": 1, "name": "Blue", "resource_path": "Materials/Colors/Blue"}])");
+  AddContent("Prefabs/UI/Lobby/ColorWheel.yaml", R"(
+Button: {}
+children:
+  - {name: RTF_ColorTable, Rect: {}, children: [{name: IMG_ColorPiece, Image: {}}]}
+  - {name: TMP_Caption, Text: {}})");
+  InLobby([](Driver&) { EXPECT_FALSE(IsVisible("CLS_ChangeColor")); });
+}
+
 TEST_F(Menus, AShopThatCannotOpenLeavesTheLobbyUsable) {
   InLobby([](Driver& game) {
     Lobby().OnClickMainMenu(Quorbit::Lobby::UI::EMainMenuStyle::ShopSkin, 12345);
@@ -91,7 +102,7 @@ TEST_F(Menus, AShopThatCannotOpenLeavesTheLobbyUsable) {
   });
 }
 
-TEST_F(Menus, TheRaidTutorialLeavesOnlyItsButton) {
+TEST_F(Menus, TheRaidTutorialLeavesOnlyItsButtonUntilTheMenuHasBeenSeen) {
   SeedPlayer(4);
   InLobby([](Driver&) { EXPECT_FALSE(IsVisible("CLS_BossRaid")); });
   SeedPlayer(5);
@@ -100,7 +111,13 @@ TEST_F(Menus, TheRaidTutorialLeavesOnlyItsButton) {
       EXPECT_EQ(widget.isButton && widget.IsReachable(), widget.IsNamed("CLS_BossRaid")) << widget.path;
     }
     game.Tap("CLS_BossRaid");
-    EXPECT_FALSE(Part("IMG_BossTutorialDimd").IsActiveSelf());
+    game.Until("widget", "BTN_Back");
+    game.Wait(1);
+    game.Tap("BTN_Back");
+    game.Until("widget", "BTN_StartGame");
+    game.Wait(1);
+    EXPECT_FALSE(IsVisible("IMG_BossTutorialDimd"));
+    EXPECT_TRUE(StartsRun(game));
   });
 }
 

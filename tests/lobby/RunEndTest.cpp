@@ -5,20 +5,18 @@
 #include "battle/player/Player.h"
 #include "lobby/AdditionalCoinEarningHelper.h"
 #include "lobby/IngameView.h"
+#include "lobby/LobbyTest.h"
 #include "playtest/Autoplay.h"
-#include "support/game/GameTest.h"
 
 using namespace Engine;
 using namespace Quorbit;
 using Korvel::Core::User;
-using Playtest::FindWidget;
 using Playtest::IsVisible;
-using Ads = Playtest::AdViewer::Mode;
 
 namespace {
 
 /// Journeys over short tracks without a coin on them.
-class RunEnd : public GameTest {
+class RunEnd : public LobbyTest {
  protected:
   /// The road ends a few steps after the start.
   void LayBrokenTrack(int stage) {
@@ -50,12 +48,6 @@ class RunEnd : public GameTest {
     Await(game, "ReviveView");
     game.Tap("BTN_NoThanks");
   }
-  /// Presses where the button is, faster than any finger.
-  static void Hammer(Driver& game, std::string_view button) {
-    const Vec2 place = FindWidget(button).value().Center();
-    for (int tap = 0; tap < 8; ++tap) game.TapAt(place);
-  }
-  static std::string TextOf(std::string_view name) { return FindWidget(name).value().text; }
 
   int CountEvents(std::string_view text) const {
     return std::ranges::count_if(ReadEvents(), [text](const Node& event) { return event.ToJson().find(text) != text.npos; });
@@ -222,6 +214,26 @@ TEST_F(RunEnd, TheHudsOfferWorksOnlyWhileItIsOutAndItsKeysMatchThoseHeld) {
       hud.Owner().ForEachInTree([&count](const Object& part) { count += part.Name() == "GO_On"; });
       EXPECT_EQ(count, lit);
     }
+  });
+}
+
+TEST_F(RunEnd, AWonTicketFliesIntoItsCounter) {
+  Play([](Driver& game) {
+    Start(game);
+    Common::UserData::SetBossTicket(1);
+    Battle().Hud().ShowAcquireTicketUI(Battle().player->Owner().Position());
+    Common::UserData::SetBossTicket(2);
+    game.Wait(0.3);
+    const Object& ticket = *Battle().Hud().Owner().FindChild("RTF_Partial_TicketIcon");
+    const Object& counter = *Battle().Hud().Owner().FindChild("RTF_TicketHud");
+    EXPECT_TRUE(IsVisible("RTF_Partial_TicketIcon"));
+    EXPECT_GT(glm::distance(ticket.Position(), counter.Position()), 100);
+    EXPECT_EQ(TextOf("RTF_TicketHud/TMP_TicketAmount"), "1");
+
+    game.Wait(0.5);
+    EXPECT_FALSE(ticket.IsActive());
+    EXPECT_LT(glm::distance(ticket.Position(), counter.Position()), 1);
+    EXPECT_EQ(TextOf("RTF_TicketHud/TMP_TicketAmount"), "2");
   });
 }
 
