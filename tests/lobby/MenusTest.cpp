@@ -91,7 +91,7 @@ Button: {}
 children:
   - {name: RTF_ColorTable, Rect: {}, children: [{name: IMG_ColorPiece, Image: {}}]}
   - {name: TMP_Caption, Text: {}})");
-  InLobby([](Driver&) { EXPECT_FALSE(IsVisible("CLS_ChangeColor")); });
+  InLobby([](Driver&) { EXPECT_FALSE(Part("CLS_ChangeColor").IsActive()); });
 }
 
 TEST_F(Menus, AShopThatCannotOpenLeavesTheLobbyUsable) {
@@ -116,7 +116,7 @@ TEST_F(Menus, TheRaidTutorialLeavesOnlyItsButtonUntilTheMenuHasBeenSeen) {
     game.Tap("BTN_Back");
     game.Until("widget", "BTN_StartGame");
     game.Wait(1);
-    EXPECT_FALSE(IsVisible("IMG_BossTutorialDimd"));
+    EXPECT_FALSE(Part("IMG_BossTutorialDimd").IsActive());
     EXPECT_TRUE(StartsRun(game));
   });
 }

@@ -50,12 +50,14 @@ class RunEnd : public LobbyTest {
   }
 
   int CountEvents(std::string_view text) const {
-    return std::ranges::count_if(ReadEvents(), [text](const Node& event) { return event.ToJson().find(text) != text.npos; });
+    return std::ranges::count_if(ReadEvents(),
+                                 [text](const Node& event) { return event.ToJson().find(text) != text.npos; });
   }
 
  private:
   void LayTrack(int stage, std::string_view children) {
-    AddContent(fmt::format("Prefabs/EnemyWave/Wave_{}.yaml", stage), fmt::format("from: Prefabs/EnemyWave/Base\nchildren: {}", children));
+    AddContent(fmt::format("Prefabs/EnemyWave/Wave_{}.yaml", stage),
+               fmt::format("from: Prefabs/EnemyWave/Base\nchildren: {}", children));
   }
 };
 
@@ -226,7 +228,8 @@ TEST_F(RunEnd, AWonTicketFliesIntoItsCounter) {
     game.Wait(0.3);
     const Object& ticket = *Battle().Hud().Owner().FindChild("RTF_Partial_TicketIcon");
     const Object& counter = *Battle().Hud().Owner().FindChild("RTF_TicketHud");
-    EXPECT_TRUE(IsVisible("RTF_Partial_TicketIcon"));
+    EXPECT_TRUE(ticket.IsActive());
+    EXPECT_NEAR(ticket.Position().x, 0, 100) << "it starts over the character";
     EXPECT_GT(glm::distance(ticket.Position(), counter.Position()), 100);
     EXPECT_EQ(TextOf("RTF_TicketHud/TMP_TicketAmount"), "1");
 
