@@ -289,8 +289,8 @@ void BattleManager::Enter(E_GamePhase next) {
 void BattleManager::EnterLobby() {
   if (!curWaveObj) return;
   const Vec3 position = player->Owner().Position();
-  player->TeleportTo({position.x, curWaveObj->playerStartHeight, position.z});
-  SetCameraRigHeight(curWaveObj->playerStartHeight);
+  player->TeleportTo({position.x, curWaveObj->PlayerStartHeight(), position.z});
+  SetCameraRigHeight(curWaveObj->PlayerStartHeight());
 
   // By then the wave's enemies have configured and registered themselves.
   WaitAndAction(0.1f, [this] {
@@ -349,7 +349,7 @@ void BattleManager::EnterResultDiaCalculate() {
 
 void BattleManager::EnterReviveWait() {
   if (!curWaveObj) return;
-  SetCameraRigHeight(curWaveObj->playerStartHeight);
+  SetCameraRigHeight(curWaveObj->PlayerStartHeight());
   _uiMain->ShowReviveWaitPopup();
   player->ReviveAt(curWaveObj->GetNextRespawnPoint(player->Owner().Position(), player->IsAnotherDimension()));
 }

@@ -159,13 +159,13 @@ void BattleManager::GetGoldenKeyInRunning() {
 }
 
 void BattleManager::UpdateHideFarEnemy() {
-  const float behind = player->Owner().Position().z - HIDE_BEHIND_PLAYER;
-  const float ahead = behind + HIDE_BEHIND_PLAYER + data_StageConfig->SYS_HideEnemyFromPlayerZ;
+  const float playerZ = player->Owner().Position().z;
+  const float behind = playerZ - HIDE_BEHIND_PLAYER, ahead = playerZ + data_StageConfig->SYS_HideEnemyFromPlayerZ;
   const auto showIfNear = [behind, ahead](const Component& thing) {
     Object& object = thing.Owner();
     const float z = object.Position().z;
-    const bool isNear = behind < z && z < ahead;
-    if (object.IsActiveSelf() != isNear) object.SetActive(isNear);
+    const bool isShown = object.IsActiveSelf();
+    if (isShown ? z < behind || ahead < z : behind < z && z < ahead) object.SetActive(!isShown);
   };
   ForEachEnemy([&showIfNear](Enemy& enemy) {
     if (enemy.isAlive()) showIfNear(enemy);

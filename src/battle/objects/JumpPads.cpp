@@ -27,29 +27,33 @@ void PadAI::ShowIcon() {
   Show(_acquireFX, _isUsed);
 }
 
+void PadAI::Spring() { hostUnit->PlayAnimation("Jump"); }
+
 void PadAI::collisedEvent() {
   if (std::exchange(_isUsed, true)) return;
   Common::HapticUtil::Haptic_EnemyHit();
   Launch(*Battle().player);
-  hostUnit->PlayAnimation("Jump");
   ShowIcon();
 }
 
 void AI_JumpPad::Launch(Player& player) {
   player.Jump();
   PlayJumpSound();
+  Spring();
   FollowWithCamera("Action_Jump");
 }
 
 void AI_JumpPad_Ilsum::Launch(Player& player) {
   player.Jump_Ilsum();
+  Spring();
   FollowWithCamera("Action_Ilsum");
 }
 
 void AI_JumpPad_FinishLine::Launch(Player& player) {
   player.Jump_FinishLine();
   PlayJumpSound();
-  FollowWithCamera("Action_LongJump");
+  Spring();
+  Battle().PlayCamera("Action_LongJump");
 }
 
 void AI_JumpPad_Axe::Launch(Player& player) { player.StartAxeAnim(); }
@@ -57,6 +61,7 @@ void AI_JumpPad_Axe::Launch(Player& player) { player.StartAxeAnim(); }
 void AI_JumpPad_RopeSwing::Launch(Player& player) {
   player.EnterRopeSwing();
   PlayJumpSound();
+  Spring();
 }
 
 void AI_JumpPad_WallRide::Describe(Fields<AI_JumpPad_WallRide>& field) {
@@ -67,6 +72,7 @@ void AI_JumpPad_WallRide::Describe(Fields<AI_JumpPad_WallRide>& field) {
 void AI_JumpPad_WallRide::Launch(Player& player) {
   player.EnterWallRideMode(_jumpDir);
   PlayJumpSound();
+  Spring();
 }
 
 void AI_DashPad::Describe(Fields<AI_DashPad>& field) {

@@ -9,10 +9,13 @@ class Player;
 
 void PlayJumpSound();
 
-/// What all pads do: a vibration, their spring, and the icon over them turning into a burst.
+/// What all pads do: a vibration, and the icon over them turning into a burst.
 class PadAI : public BaseEnemyAI {
  public:
   static void Describe(Engine::Fields<PadAI>& field);
+
+ protected:
+  void Spring();
 
  private:
   void OnFirstFrame() final { ShowIcon(); }

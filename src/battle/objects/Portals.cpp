@@ -41,7 +41,7 @@ void AI_Portal::collisedEvent() {
 
 void AI_Portal_Good::Update_AI(float) {
   isShowed |= DistanceAhead() < GOOD_PORTAL_SHOW_DISTANCE;
-  if (isShowed) SetOpen(IsLevelEnough());
+  if (isShowed) SetOpen(Battle().player->level >= hostUnit->level);
 }
 
 void AI_Portal_Good::collisedEvent() {

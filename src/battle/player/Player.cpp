@@ -129,7 +129,7 @@ void Player::PhaseUpdate() {
   if (isDead()) return;
 
   if (const BattleManager& battle = Battle(); battle.IsRunningPhase()) {
-    Show(_shadow, Position().y < 0.01f);
+    Show(_shadow, std::abs(Position().y) < 0.01f);  // It hangs from the feet, so not in a jump or a fall.
     for (GameTimer* timer : {&invincibleTimer, &psvSkillTimer, &sfxRestTimer, &sfxRestTimer_Dia})
       timer->ElapsedTime(deltaTime);
     const float runSpeed =

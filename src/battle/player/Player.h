@@ -147,6 +147,7 @@ class Player final : public Unit {
   int EarnedTier() const;
   void Transcend(int destTranscendLevel, bool isPlayChangeAnim);
   void SetTranscendBodyScale(int transLevelIndex);
+  bool IsAlwaysMaxTranscended() const { return _isAlwaysMaxTranscended; }
   void SetIsAlwaysMaxTranscended(bool isAlwaysMax);
   bool IsStartBoostMode() const { return _startBoostMode; }
   void SetIsStartBoostMode(bool isOn);
@@ -234,6 +235,8 @@ class Player final : public Unit {
   void CollisionProc(const Engine::Object& other);
   bool Beats(const Enemy& enemy) const;
   void PlaySwing();
+  void PlayAttackOn(const Enemy& target);
+  void Flinch();
   void CreateAtkFX();
   void DieProc(E_DieType dieType);
   void ShowDeathHitEffect();
@@ -245,6 +248,7 @@ class Player final : public Unit {
   void UpdateLevelUI();
   void PlayGetDiaSound();
 
+  static int SavedSkinId();
   bool TryCreateSkin_(int skinId, bool forced);
   bool TryCreateWeapon_(int weaponId);
   Engine::Object* LaunchSkill(const std::string& effect, float lifeTime, float speed, Engine::Vec3 position,

@@ -97,14 +97,16 @@ void Player::PushBack() {
 
 void Player::PlaySwing() { PlayAnimation(isRightAtk ? "Attack1" : "Attack2"); }
 
-void Player::DoBasicAttack(Enemy& target) {
+void Player::PlayAttackOn(const Enemy& target) {
   const bool isOnRope = _phase == E_PlayerPhase::ROPESWING;
-  if (target.unitType == E_UnitType::E_ELITE_THROW && !isOnRope) {
-    PlayAnimation("SpinKick");
-  } else if (!isJumping) {
-    target.isSpecialKillMotion&& _phase != E_PlayerPhase::JUMPPING && !isOnRope ? PlayAnimation("finish4")
-                                                                                : PlaySwing();
-  }
+  if (target.unitType == E_UnitType::E_ELITE_THROW && !isOnRope) return PlayAnimation("SpinKick");
+  if (isJumping) return;
+  if (target.isSpecialKillMotion && _phase != E_PlayerPhase::JUMPPING && !isOnRope) return PlayAnimation("finish4");
+  PlaySwing();
+}
+
+void Player::DoBasicAttack(Enemy& target) {
+  PlayAttackOn(target);
   CreateAtkFX();
   isRightAtk = !isRightAtk;
 
@@ -159,11 +161,18 @@ int Player::HitDamage(int damage) {
   if (Battle().phase != E_GamePhase::DEAD) ShowLevelDownEffect(damage);
   if (isAlive()) {
     Invincible(INVINCIBLE_TIME);
+    Flinch();
   } else {
     HideLevelUI();
     Show(deadLevelIcon, true);
   }
   return reported;
+}
+
+void Player::Flinch() {
+  PlayAnimation("Flinch");
+  PlaySfx(Battle().sfx_bash, 0.4f);
+  ShowDeathHitEffect();
 }
 
 bool Player::Die() {
@@ -240,7 +249,7 @@ void Player::RebuildLooks() {
   TrialRewardManager& trial = TrialRewardManager::Instance();
   const auto* item = trial.IsRewardCollected() ? trial.TryGetSelectedReward(User::Stage()) : nullptr;
   const EShopMainCategory category = item ? item->MainCategoryEnum : EShopMainCategory::Unknown;
-  TryChangeSkinIngame(category == EShopMainCategory::Skin ? item->item_id : User::Skin());
+  TryChangeSkinIngame(category == EShopMainCategory::Skin ? item->item_id : SavedSkinId());
   if (category == EShopMainCategory::Weapon) TryChangeWeaponIngame(item->item_id);
 }
 

@@ -87,7 +87,7 @@ void Player::Transcend(int destTranscendLevel, bool isPlayChangeAnim) {
   if (tierCount == 0 || wasBeyondTheLast || (config.cheat_FullSkinFromStart_OnlyDev && BuildSetting::IS_DEV())) return;
 
   if (isPlayChangeAnim) PlayAnimation("Change");
-  const int index = _isAlwaysMaxTranscended ? tierCount - 1 : std::clamp(transcendLevel, 0, tierCount - 1);
+  const int index = IsAlwaysMaxTranscended() ? tierCount - 1 : std::clamp(transcendLevel, 0, tierCount - 1);
   ShowPooledEffectOn(Owner(), "FX_Change", config.Player_Trans_BodyScaleMult[index]);
   if (_skin) _skin->SetGrade(std::clamp(std::min(HIGHEST_GRADE, index), _skin->MinGrade(), _skin->MaxGrade()));
   SetTranscendBodyScale(index);

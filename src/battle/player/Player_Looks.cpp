@@ -24,21 +24,23 @@ namespace {
 
 constexpr int NONE_CHOSEN = -1;
 
-/// The id to wear. A saved one whose row is gone gives way to the starter's too: the character must wear something.
+/// A saved id whose row is gone counts as no choice: without a body, the save could never be played again.
 template <class Row>
-int WearableId(int id, std::string_view starterKey) {
-  return id != NONE_CHOSEN && DataBase::Get<Row>(id) ? id : GetRemoteConfigInt(starterKey);
+int StillKnown(int savedId) {
+  return DataBase::Get<Row>(savedId) ? savedId : NONE_CHOSEN;
 }
 
 }  // namespace
 
 Object* Player::ModelRootBoneTransform() const { return _skin ? _skin->RootBoneTransform() : nullptr; }
 
-bool Player::TryCreateSkin(bool forced) { return TryCreateSkin_(User::Skin(), forced) && RefreshWeapon(); }
+int Player::SavedSkinId() { return StillKnown<CharacterSkin>(User::Skin()); }
+
+bool Player::TryCreateSkin(bool forced) { return TryCreateSkin_(SavedSkinId(), forced) && RefreshWeapon(); }
 
 bool Player::TryCreateSkin_(int skinId, bool forced) {
   if (_skin && !forced) return true;
-  skinId = WearableId<CharacterSkin>(skinId, RemoteConfig::STARTERPACK_SKIN);
+  if (skinId == NONE_CHOSEN) skinId = GetRemoteConfigInt(RemoteConfig::STARTERPACK_SKIN);
   const auto* row = DataBase::Get<CharacterSkin>(skinId);
   if (!row) {
     Log::Error("[Player.TryCreateSkin] 생성할 스킨의 스태틱스 정보를 가져올 수 없습니다. statics-id: {0}", skinId);
@@ -84,12 +86,12 @@ void Player::ClearWeapon() {
 
 bool Player::RefreshWeapon() {
   ClearWeapon();
-  return TryCreateWeapon_(User::Item());
+  return TryCreateWeapon_(StillKnown<CharacterWeapon>(User::Item()));
 }
 
 bool Player::TryCreateWeapon_(int weaponId) {
   if (_weaponL || _weaponR) return true;
-  weaponId = WearableId<CharacterWeapon>(weaponId, RemoteConfig::STARTERPACK_WEAPON);
+  if (weaponId == NONE_CHOSEN) weaponId = GetRemoteConfigInt(RemoteConfig::STARTERPACK_WEAPON);
   return Common::CharacterWeapon::AttachWeaponToSkin(weaponId, _skin, _weaponL, _weaponR);
 }
 

@@ -50,12 +50,12 @@ std::string BattleManager::EffectInfo::Path() const { return Unit::EffectPath(Na
 
 void BattleManager::AdoptWaveLooks() {
   WaveInfo& wave = *curWaveObj;
-  ref_skyBoxMat_Origin = wave.ref_skyBoxMat_Origin;
-  ref_skyBoxMat_Gate = wave.ref_skyBoxMat_Gate;
-  Color_CamFog_Origin_A = wave.ref_camFog_Origin_A;
-  Color_CamFog_Origin_B = wave.ref_camFog_Origin_B;
-  Color_CamFog_GateWorld_A = wave.ref_camFog_Gate_A;
-  Color_CamFog_GateWorld_B = wave.ref_camFog_Gate_B;
+  ref_skyBoxMat_Origin = wave.Ref_skyBoxMat_Origin();
+  ref_skyBoxMat_Gate = wave.Ref_skyBoxMat_Gate();
+  Color_CamFog_Origin_A = wave.Ref_camFog_Origin_A();
+  Color_CamFog_Origin_B = wave.Ref_camFog_Origin_B();
+  Color_CamFog_GateWorld_A = wave.Ref_camFog_Gate_A();
+  Color_CamFog_GateWorld_B = wave.Ref_camFog_Gate_B();
   wave.ShowOnlyBackground(wave.bg_Origin);
   for (auto* marker : wave.Owner().GetAllInChildren<BattleTrackMaker>()) marker->Owner().SetActive(false);
   wave.ApplyBackgroundTexture(true);

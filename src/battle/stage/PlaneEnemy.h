@@ -56,6 +56,7 @@ class PlaneEnemyManager final : public Engine::Component {
 
  private:
   void OnCreate() override;
+  void OnDestroy() override { NullableInstance = nullptr; }
 
   std::vector<EnemyRendererData> _dataList;
   std::map<EEnemyType, Engine::Ref<PlaneEnemyRenderer>> _dataSet;

@@ -14,7 +14,7 @@ namespace Quorbit {
 void WaveInfo::Describe(Fields<WaveInfo>& field) {
   ENGINE_FIELDS(field, bg_Origin, bg_Gate, bg_Gate_Good, ref_skyBoxMat_Origin, ref_skyBoxMat_Gate, ref_camFog_Origin_A,
                 ref_camFog_Origin_B, ref_camFog_Gate_A, ref_camFog_Gate_B, ref_texture_Origin, ref_texture_InGate,
-                _boards);
+                _boards, _trimMaterial, _trimColor_Origin, _trimColor_InGate);
   ENGINE_FIELDS(field, _portalObj, _portalObj_Boss, _portalObj_Good, _portalObjOut, _portalObjOut_Good, _bossEnemy,
                 playerStartHeight, respawnPoints, respawnPoints_Gate);
   ENGINE_FIELDS(field, isBossStage, AB_BOSS, _bonusWavePrefab, _bonusWavePrefab_Good, _bonusWaveObj, _bonusWaveObj_Good,
@@ -39,6 +39,7 @@ Vec3 WaveInfo::GetNextRespawnPoint(Vec3 curPlayerPos, bool isAnotherDimension) c
 }
 
 void WaveInfo::ApplyBackgroundTexture(bool isOriginal) {
+  if (_trimMaterial) _trimMaterial->color = isOriginal ? _trimColor_Origin : _trimColor_InGate;
   const auto& texture = isOriginal ? ref_texture_Origin : ref_texture_InGate;
   if (!texture) return;
   for (const Object* board : _boards) {

@@ -26,7 +26,7 @@ class WaveInfo final : public Engine::Component {
 
   /// The first point ahead, or else the last.
   Engine::Vec3 GetNextRespawnPoint(Engine::Vec3 curPlayerPos, bool isAnotherDimension) const;
-  /// The boards share one material, so they all change at once.
+  /// The boards share one material, and so does their trim: they all change at once.
   void ApplyBackgroundTexture(bool isOriginal);
   /// Hides the other backgrounds; all of them for null.
   void ShowOnlyBackground(const Engine::Object* background);
@@ -38,16 +38,27 @@ class WaveInfo final : public Engine::Component {
   Enemy* portalObjOut_Good() const;
   BossEnemy* bossEnemy() const;
 
+  const std::shared_ptr<Engine::Material>& Ref_skyBoxMat_Origin() const { return ref_skyBoxMat_Origin; }
+  const std::shared_ptr<Engine::Material>& Ref_skyBoxMat_Gate() const { return ref_skyBoxMat_Gate; }
+  // A is the distance fog, B the height fog.
+  Engine::Color Ref_camFog_Origin_A() const { return ref_camFog_Origin_A; }
+  Engine::Color Ref_camFog_Origin_B() const { return ref_camFog_Origin_B; }
+  Engine::Color Ref_camFog_Gate_A() const { return ref_camFog_Gate_A; }
+  Engine::Color Ref_camFog_Gate_B() const { return ref_camFog_Gate_B; }
+  float PlayerStartHeight() const { return playerStartHeight; }
+
   Engine::Ref<Engine::Object> bg_Origin, bg_Gate, bg_Gate_Good;
-  std::shared_ptr<Engine::Material> ref_skyBoxMat_Origin, ref_skyBoxMat_Gate;
-  Engine::Color ref_camFog_Origin_A, ref_camFog_Origin_B, ref_camFog_Gate_A, ref_camFog_Gate_B;
-  float playerStartHeight = 0;
   std::vector<Engine::Vec3> respawnPoints, respawnPoints_Gate;  // In track order.
 
  private:
   static constexpr std::string_view _materialName = "BG_Obj_All";
 
+  std::shared_ptr<Engine::Material> ref_skyBoxMat_Origin, ref_skyBoxMat_Gate;
+  Engine::Color ref_camFog_Origin_A, ref_camFog_Origin_B, ref_camFog_Gate_A, ref_camFog_Gate_B;
   std::shared_ptr<Engine::Texture> ref_texture_Origin, ref_texture_InGate;
+  std::shared_ptr<Engine::Material> _trimMaterial;  // Of the road's rims and barriers.
+  Engine::Color _trimColor_Origin, _trimColor_InGate;
+  float playerStartHeight = 0;
   std::vector<Engine::Ref<Engine::Object>> _boards;
   Engine::Ref<Enemy> _portalObj, _portalObj_Boss, _portalObj_Good, _portalObjOut, _portalObjOut_Good;
   Engine::Ref<BossEnemy> _bossEnemy;

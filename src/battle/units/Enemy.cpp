@@ -76,8 +76,11 @@ int Enemy::HitDamage(int damage) {
 
 bool Enemy::Die() {
   if (!Unit::Die(false)) return false;
-  if (_planeEnemyRenderer) _planeEnemyRenderer->ToDie();
-  if (animator && animator->HasState("Die")) animator->Play("Die");
+  if (_planeEnemyRenderer && _planeEnemyRenderer->Owner().IsActiveSelf()) {
+    _planeEnemyRenderer->ToDie();
+  } else if (animator && animator->HasState("Die")) {
+    animator->Play("Die");
+  }
   Common::HapticUtil::Haptic_EnemyHit();
 
   const Vec3 position = Owner().Position();

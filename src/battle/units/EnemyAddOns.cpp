@@ -71,7 +71,9 @@ void EnemyAddOn_ShowLevelBox::UpdateHostLevelChanged() {
 }
 
 void EnemyAddOn_ShowLevelBox::OnUpdate() {
-  if (hostEnemy && hostEnemy->isAlive()) ShowStrength(!hostEnemy->isWeak());
+  if (!hostEnemy) return;
+  if (hostEnemy->isDead()) return Owner().SetActive(false);
+  ShowStrength(!hostEnemy->isWeak());
 }
 
 void EnemyAddOn_ShowLevelBox::ShowStrength(bool isStrong) {

@@ -73,7 +73,7 @@ class EnemyAddOn_ShowLevel final : public EnemyLevelLabel {
   void UpdateHostLevelChanged() override;
 };
 
-/// The level in a box that is red while the enemy is the stronger, and green otherwise.
+/// The level in a box that is red while the enemy is the stronger, and green otherwise. It goes when it is beaten.
 class EnemyAddOn_ShowLevelBox final : public EnemyLevelLabel {
  public:
   static void Describe(Engine::Fields<EnemyAddOn_ShowLevelBox>& field);
