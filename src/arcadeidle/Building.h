@@ -14,7 +14,8 @@ class AI_Foothold;
 class Npc;
 
 /// A plot of the town, raised level by level with the gold of a character that stands still on its foothold. With n
-/// prices it has n + 1 models, from the bare plot to the finished building. Its level and what is left to pay are saved.
+/// prices it has n + 1 models, from the bare plot to the finished building. Its level and what is left to pay are
+/// saved.
 class Building final : public Engine::Component {
  public:
   /// The first one is the tutorial's.

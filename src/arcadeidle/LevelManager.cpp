@@ -60,8 +60,9 @@ void LevelManager::SaveBuildingData() {
 }
 
 bool LevelManager::CheckLevelClear() const {
-  return std::ranges::all_of(
-      _buildings, [](const Building* building) { return building->IsCompletedLevel() && building->IsCompletedPrice(); });
+  return std::ranges::all_of(_buildings, [](const Building* building) {
+    return building->IsCompletedLevel() && building->IsCompletedPrice();
+  });
 }
 
 void LevelManager::SetNextStage() { UserData::SetArcadeStage(SaturatingAdd(UserData::ArcadeStage(), 1)); }

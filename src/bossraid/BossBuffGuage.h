@@ -1,8 +1,8 @@
 #pragma once
 
 #include "battle/Forward.h"
-#include "lobby/SubPanel.h"
 #include "foundation/ui/UIBase.h"
+#include "lobby/SubPanel.h"
 
 namespace Quorbit::Lobby::UI::BossRaid {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "battle/Forward.h"
 #include "battle/flow/GameTimer.h"
 #include "bossraid/BossRaidManager.h"
-#include "battle/Forward.h"
-#include "lobby/SubPanel.h"
 #include "foundation/ui/UIBase.h"
 #include "foundation/util/SimpleMouseInput.h"
+#include "lobby/SubPanel.h"
 
 class CoinHud;
 
@@ -50,7 +50,8 @@ class BossRaidEndGameView_Base : public Korvel::UIv2::UIBase {
 };
 
 /// The end of a raid: five seconds in which every tap is an attack, then a combo of ten double hits. Only the combo's
-/// last hit can kill. All its clocks run on the engine's time, so the slow motion that it calls for does not stretch it.
+/// last hit can kill. All its clocks run on the engine's time, so the slow motion that it calls for does not stretch
+/// it.
 class BossRaidEndGameView final : public BossRaidEndGameView_Base {
  public:
   static void Describe(Engine::Fields<BossRaidEndGameView>& field);

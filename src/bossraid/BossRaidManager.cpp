@@ -26,7 +26,8 @@ bool IsSoundSave(const Node& file) {
 }
 
 template <class Value>
-const Boss* FindBoss(const std::vector<const Boss*>& bosses, auto column, const Value& value, std::string_view complaint) {
+const Boss* FindBoss(const std::vector<const Boss*>& bosses, auto column, const Value& value,
+                     std::string_view complaint) {
   const auto found = std::ranges::find(bosses, value, column);
   if (found != bosses.end()) return *found;
   Log::Error(fmt::runtime(complaint), value);
@@ -71,7 +72,9 @@ void BossRaidManager::Load() {
   std::erase_if(_bossStaticData, [](const Boss* boss) { return boss->appear_stage == Boss::NONE; });
 }
 
-const Boss* BossRaidManager::GetBossData(int id) const { return FindBoss(_bossStaticData, &Boss::id, id, "찾는 id의 보스가 없습니다. : {0}"); }
+const Boss* BossRaidManager::GetBossData(int id) const {
+  return FindBoss(_bossStaticData, &Boss::id, id, "찾는 id의 보스가 없습니다. : {0}");
+}
 
 const Boss* BossRaidManager::GetBossData(const std::string& name) const {
   return FindBoss(_bossStaticData, &Boss::name, name, "찾는 name의 보스가 없습니다. : {0}");

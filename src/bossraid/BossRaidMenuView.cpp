@@ -21,8 +21,8 @@
 
 using namespace Engine;
 using Korvel::Localize::LocaleHelper;
-using Korvel::Statics::LocaleKey;
 using Korvel::Statics::DataBase;
+using Korvel::Statics::LocaleKey;
 using Korvel::Statics::ExtensionMethod::Locale;
 using KorvelAssets::Common::AdsHelper;
 using Quorbit::Common::UserData;

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "battle/Forward.h"
 #include "bossraid/BossMapElement.h"
 #include "bossraid/BossRaidManager.h"
-#include "battle/Forward.h"
 #include "lobby/SubPanel.h"
 
 namespace Engine {
@@ -73,8 +73,8 @@ class BossRaidMenuView_Base : public Korvel::UIv2::UIBase {
   Engine::Ref<Engine::Image> IMG_FullscreenDim;
 };
 
-/// Where the player picks a boss, one at a time, and pays for a try with a ticket or a video. It holds the scrolling map
-/// of all bosses, and the rules by which they unlock. A boss's `stageNum` is its position on that map.
+/// Where the player picks a boss, one at a time, and pays for a try with a ticket or a video. It holds the scrolling
+/// map of all bosses, and the rules by which they unlock. A boss's `stageNum` is its position on that map.
 class BossRaidMenuView final : public BossRaidMenuView_Base {
  public:
   using BossFightInfo = BossRaidManager::BossFightInfo;

@@ -6,8 +6,8 @@
 #include "app/statics/CampaignRows.h"
 #include "battle/flow/BattleManager.h"
 #include "battle/flow/BlendOver.h"
-#include "engine/animation/Animator.h"
 #include "bossraid/Widgets.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -85,7 +85,8 @@ std::string ResultView_Boss::Check() const {
 }
 
 int ResultView_Boss::GetCheckUnlockCount(float curRate) {
-  return static_cast<int>(std::ranges::count_if(CHEST_THRESHOLDS, [=](float threshold) { return curRate <= threshold; }));
+  return static_cast<int>(
+      std::ranges::count_if(CHEST_THRESHOLDS, [=](float threshold) { return curRate <= threshold; }));
 }
 
 void ResultView_Boss::Init() {
@@ -153,7 +154,8 @@ void ResultView_Boss::PreparePanel() {
 void ResultView_Boss::SaveBossRaidResult(bool isBossDefeated) {
   AnalyticsHelper::SendEvent_FinishBossBattle(BossRaidManager::BossStage_BossStageNum, isBossDefeated);
   BossRaidManager& raids = BossRaidManager::Shared();
-  isBossDefeated ? raids.SaveBossRaidCleared(_curBossData->id) : raids.SaveBossRaidResult(_curBossData->id, _destBossHp);
+  isBossDefeated ? raids.SaveBossRaidCleared(_curBossData->id)
+                 : raids.SaveBossRaidResult(_curBossData->id, _destBossHp);
 }
 
 Routine ResultView_Boss::CO_DefeatSeq() {
@@ -172,7 +174,8 @@ Routine ResultView_Boss::CO_VictorySeq() {
 void ResultView_Boss::ShowCountDown(float progress) {
   const int damage = TruncateToInt(static_cast<double>(_startBossHp - _destBossHp) * progress);
   const int permille = TruncateToInt(1000.0 * damage / std::max(_curBossData->HP_ABTest(), 1));
-  LocaleHelper::Localize(ShownPanel().TMP_DamageDone, LocaleKey::BSRESULT_DAMAGE_DONE, static_cast<float>(permille) / 10);
+  LocaleHelper::Localize(ShownPanel().TMP_DamageDone, LocaleKey::BSRESULT_DAMAGE_DONE,
+                         static_cast<float>(permille) / 10);
 
   const float rate = RateOf(_startBossHp - damage);
   SetGuage(*ShownPanel().RTF_HPGuage, rate);

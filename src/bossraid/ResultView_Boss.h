@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "bossraid/BossRaidManager.h"
 #include "battle/Forward.h"
-#include "lobby/SubPanel.h"
+#include "bossraid/BossRaidManager.h"
 #include "foundation/ui/UIBase.h"
+#include "lobby/SubPanel.h"
 
 class CoinHud;
 

@@ -47,8 +47,8 @@ void DisableAds() {
 
 void ChatingView_Base::Box::Describe(Fields<Box>& field) {
   field.Base<SubPanel>();
-  ENGINE_FIELDS(field, BTN_Close, BTN_BgToBlack, BTN_BgToGreen, BTN_GetHugeCoin, BTN_DisableAds,
-                BTN_GotoStage, BTN_ChangeOfflineMinute, TDD_CharacterSkin, TIF_Stage, TIF_OfflineMinute);
+  ENGINE_FIELDS(field, BTN_Close, BTN_BgToBlack, BTN_BgToGreen, BTN_GetHugeCoin, BTN_DisableAds, BTN_GotoStage,
+                BTN_ChangeOfflineMinute, TDD_CharacterSkin, TIF_Stage, TIF_OfflineMinute);
 }
 
 void ChatingView_Base::Describe(Fields<ChatingView_Base>& field) {

@@ -60,7 +60,8 @@ void MiddleView::OnRewardButton(Button& button) {
   } else if (&button == CLS_TimeRewardPopupDone.BTN_Claim) {
     ClaimTimeReward(button);
   } else if (&button == CLS_TimeRewardPopupDone.BTN_X2Get) {
-    WatchForCoins(button, std::bind_front(TimeReward::TryEarnTimeReward2X, _currentCoin), [this] { CloseTimeReward(); });
+    WatchForCoins(button, std::bind_front(TimeReward::TryEarnTimeReward2X, _currentCoin),
+                  [this] { CloseTimeReward(); });
   }
 }
 

@@ -10,8 +10,8 @@ namespace UI {
 class OfflineNotiView;
 }
 
-/// Tests whether the device is online by fetching a page (`BuildSetting::ONLINE_PROBE_URL`), and while it is not, covers
-/// the screen with a notice from which the test can be repeated.
+/// Tests whether the device is online by fetching a page (`BuildSetting::ONLINE_PROBE_URL`), and while it is not,
+/// covers the screen with a notice from which the test can be repeated.
 class OnlineChecker {
  public:
   /// Carries the probe across scene loads.

@@ -64,8 +64,12 @@ void OptionsView::RefreshHaptic() {
   RefreshToggle(ToggleOf(EToggleType::Haptic), Option::Haptic(), LocaleKey::OPTION_VIBRATION);
 }
 
-void OptionsView::RefreshSound() { RefreshToggle(ToggleOf(EToggleType::Sound), Option::Sound(), LocaleKey::OPTION_SOUND); }
-void OptionsView::RefreshFancy() { RefreshToggle(ToggleOf(EToggleType::Fancy), Option::Fancy(), LocaleKey::OPTION_FANCY); }
+void OptionsView::RefreshSound() {
+  RefreshToggle(ToggleOf(EToggleType::Sound), Option::Sound(), LocaleKey::OPTION_SOUND);
+}
+void OptionsView::RefreshFancy() {
+  RefreshToggle(ToggleOf(EToggleType::Fancy), Option::Fancy(), LocaleKey::OPTION_FANCY);
+}
 
 void OptionsView::RefreshToggle(const OptionToggle& toggle, bool isOn, std::string_view localeKey) {
   LocaleHelper::Localize(toggle.TMP_Caption, localeKey);

@@ -119,8 +119,9 @@ void ProgressBar::SetStageNum(int currentPhase) {
 }
 
 void ProgressBar::ShowPoint(const Point& point, int stage) const {
-  const bool isCleared = stage < _stage, isAhead = stage > _stage;
-  const ShopItem* reward = isCleared ? nullptr : TrialReward::TrialRewardManager::Instance().TryGetSelectedReward(stage);
+  const bool isCleared = stage<_stage, isAhead = stage> _stage;
+  const ShopItem* reward =
+      isCleared ? nullptr : TrialReward::TrialRewardManager::Instance().TryGetSelectedReward(stage);
 
   point.IMG_Stage->SetPicture((isCleared ? _stageClear : isAhead ? _stageUnlock : _stageCurrent)->Picture());
   point.GO_Self->SetLocalScale(Vec3(isCleared ? CLEARED_SCALE : isAhead ? AHEAD_SCALE : 1));

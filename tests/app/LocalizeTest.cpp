@@ -6,10 +6,10 @@
 #include "app/startup/App.h"
 #include "app/statics/DataBase.h"
 #include "app/statics/Helper.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Prefs.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Text.h"
-#include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
 
 using namespace Engine;

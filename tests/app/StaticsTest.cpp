@@ -2,15 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "app/startup/Loader.h"
 #include "app/statics/CampaignRows.h"
 #include "app/statics/Helper.h"
 #include "app/statics/ItemRows.h"
 #include "app/statics/RemoteConfig.h"
 #include "app/statics/TableCheck.h"
-#include "app/startup/Loader.h"
-#include "support/LoopbackServer.h"
 #include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
 using namespace Engine;
 using namespace Korvel::Statics;

@@ -162,9 +162,8 @@ TEST_F(TownTest, TheLevelBecomesGold) {
 }
 
 TEST_F(TownTest, TheFirstBuildingCostsLessThanTheLastEnemyDemands) {
-  Visit(1, [](Driver&) {
-    EXPECT_LE(House("Bakery").CurPrice(), Korvel::Statics::GetRemoteConfigInt("BOSS_LEVEL_MIN"));
-  });
+  Visit(1,
+        [](Driver&) { EXPECT_LE(House("Bakery").CurPrice(), Korvel::Statics::GetRemoteConfigInt("BOSS_LEVEL_MIN")); });
 }
 
 TEST_F(TownTest, GoldAndBuildingsOutlastARestart) {
@@ -187,9 +186,9 @@ TEST_F(TownTest, GoldAndBuildingsOutlastARestart) {
     EXPECT_EQ(Gold(), 51);
     EXPECT_EQ(FindAllActive<Npc>().size(), 4);
   });
-  EXPECT_THAT(TownEvents(), ElementsAre("Start arcade_1 100", "Fail arcade_1 1", "Fail arcade_1 2", "Complete arcade_1 0",
-                                        "Start arcade_2 200", "Fail arcade_2 2", "Complete arcade_2 50",
-                                        "Start arcade_3 51"));
+  EXPECT_THAT(TownEvents(),
+              ElementsAre("Start arcade_1 100", "Fail arcade_1 1", "Fail arcade_1 2", "Complete arcade_1 0",
+                          "Start arcade_2 200", "Fail arcade_2 2", "Complete arcade_2 50", "Start arcade_3 51"));
 }
 
 TEST_F(TownTest, TheNextVisitFindsTheTownAsItWasLeft) {

@@ -122,7 +122,8 @@ TEST_F(FightTest, ARaidLostOnTheWayIsAFailureThatChangesNothing) {
     AddContent("Prefabs/EnemyWave/Wave_Boss_Shorten.yaml", fmt::format(R"(
 from: Prefabs/EnemyWave/Parts/Raid
 children: [{{from: Prefabs/Track/Road, scale: [1, 1, 20]}}, {{at: RaidEnding, position: [0, 0, 200]}}, {}]
-)", end));
+)",
+                                                                       end));
     SeedRecords({{1, 800, 0}});
     Play([](Driver& game) {
       OpenMenu(game);

@@ -120,7 +120,8 @@ TEST_F(RaidTest, TheMapOpensOnTheLastUnlockedBossAndScrollsToBothEnds) {
   Play([](Driver& game) {
     const auto isInSight = [](std::string_view name) {
       return std::ranges::any_of(Playtest::VisibleWidgets(), [name](const Playtest::Widget& widget) {
-        return widget.IsNamed("TMP_BossName") && widget.text == name && widget.Center().y > 100 && widget.Center().y < 880;
+        return widget.IsNamed("TMP_BossName") && widget.text == name && widget.Center().y > 100 &&
+               widget.Center().y < 880;
       });
     };
     const auto fling = [&game](float from, float to) {

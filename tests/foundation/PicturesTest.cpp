@@ -27,7 +27,8 @@ std::vector<int> Scaled(int sourceWidth, std::vector<uint8_t> reds, int width, i
 }
 
 TEST_F(FoundationTest, ScalingSamplesFromTheBottomLeft) {
-  EXPECT_THAT(Scaled(4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 2, 2, false), ElementsAre(4, 6, 12, 14));
+  EXPECT_THAT(Scaled(4, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 2, 2, false),
+              ElementsAre(4, 6, 12, 14));
   EXPECT_THAT(Scaled(2, {100, 200, 0, 100}, 2, 2, true), ElementsAre(50, 100, 0, 50));
 }
 

@@ -84,7 +84,8 @@ TEST_F(Tween, FliesPastTheMiddlePose) {
   EXPECT_THAT(target.Position(), IsAt(2.5f, 2, 0));
   RunSeconds(0.6f);
 
-  keyed.ChangeRangePositionBezier(&target, EUpdateOption::PhysicsStep, 1, "far", Vec3(0), "near", {0, 0, 2}, "even", done);
+  keyed.ChangeRangePositionBezier(&target, EUpdateOption::PhysicsStep, 1, "far", Vec3(0), "near", {0, 0, 2}, "even",
+                                  done);
   RunSeconds(0.9f);
   EXPECT_EQ(doneCount, 0);
   RunSeconds(0.2f);

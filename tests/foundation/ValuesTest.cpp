@@ -1,5 +1,3 @@
-#include "foundation/util/Values.h"
-
 #include "foundation/FoundationTest.h"
 #include "foundation/util/ColorExtensions.h"
 #include "foundation/util/Encoding.h"
@@ -8,6 +6,7 @@
 #include "foundation/util/MathUtil.h"
 #include "foundation/util/Quadtree.h"
 #include "foundation/util/Records.h"
+#include "foundation/util/Values.h"
 #include "foundation/util/tessel/Lists.h"
 #include "foundation/util/tessel/Texts.h"
 #include "foundation/util/tessel/Vectors.h"
@@ -31,7 +30,7 @@ TEST(Parsing, IntegersAreASignAndDigits) {
 
 TEST(Parsing, RealsMayBeGroupedAndHaveAnExponent) {
   const std::pair<const char*, float> cases[] = {
-      {"0.5", 0.5f}, {" 1,234 ", 1234}, {"-.25", -0.25f}, {"+2e3", 2000}, {"3.", 3}, {"-Infinity", -INFINITY},
+      {"0.5", 0.5f}, {" 1,234 ", 1234}, {"-.25", -0.25f}, {"+2e3", 2000}, {"3.", 3},   {"-Infinity", -INFINITY},
       {"abc", 0},    {"inf", 0},        {",5", 0},        {"1.2,3", 0},   {"1e99", 0}, {"1.5f", 0}};
   for (const auto& [text, value] : cases) EXPECT_EQ(FloatValue(text), value) << text;
   EXPECT_EQ(DoubleValue("1e99"), 1e99);
@@ -93,8 +92,8 @@ TEST(Encoding, Base64HoldsUtf16) {
 }
 
 TEST(Encoding, WhatIsIllFormedIsReplaced) {
-  EXPECT_EQ(DecodeFromBase64("Pdg="), "\uFFFD");       // Half of a pair.
-  EXPECT_EQ(DecodeFromBase64("YQBi"), "a\uFFFD");      // Half of a unit.
+  EXPECT_EQ(DecodeFromBase64("Pdg="), "\uFFFD");               // Half of a pair.
+  EXPECT_EQ(DecodeFromBase64("YQBi"), "a\uFFFD");              // Half of a unit.
   EXPECT_EQ(Unicode("é\xC0\x80\xE2\x82z"), "é\uFFFD\uFFFDz");  // Overlong, and cut short.
 }
 
@@ -124,7 +123,8 @@ Row Decoded(std::string_view json) {
 }
 
 TEST(Records, AreReadFromTextsAndNumbersAlike) {
-  const Row row = Decoded(R"({"count":"3","big":5000000000,"share":0.5,"exact":1,"flag":"no","name":7,"kind":"Weapon"})");
+  const Row row =
+      Decoded(R"({"count":"3","big":5000000000,"share":0.5,"exact":1,"flag":"no","name":7,"kind":"Weapon"})");
   EXPECT_EQ(row.big, 5000000000);
   EXPECT_EQ(EncodeToJsonClass(row).ToJson(), R"({"count":3,"share":0.5,"exact":9,"flag":true,"name":"7","kind":2})");
 }

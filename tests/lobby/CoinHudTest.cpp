@@ -1,8 +1,7 @@
-#include "lobby/CoinHud.h"
-
 #include "app/save/User.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
+#include "lobby/CoinHud.h"
 #include "lobby/PartialCoin.h"
 #include "support/game/GameTest.h"
 
@@ -15,7 +14,8 @@ namespace {
 class CoinHudTest : public GameTest {
  protected:
   void WithCounter(const std::function<void(Driver&)>& script) {
-    AddContent("Scenes/Counter.yaml", "children: [{from: Prefabs/UI/Kit/Screen, children: [{from: Prefabs/UI/CoinHud}]}]");
+    AddContent("Scenes/Counter.yaml",
+               "children: [{from: Prefabs/UI/Kit/Screen, children: [{from: Prefabs/UI/CoinHud}]}]");
     options.scene = "Counter";
     options.isDeveloperBuild = true;
     SeedUser({{"coin", 100}});

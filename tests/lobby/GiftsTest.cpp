@@ -22,7 +22,7 @@ TEST_F(OfflineReward, PaysForEachHalfHourUpToItsCap) {
       int level;
       float minutes;
       int coins;
-    } cases[] = {{2, 29, 0},  {2, 30, 10},   {2, 59, 10},   {2, 24 * 60, 480}, {2, 26 * 60, 500},
+    } cases[] = {{2, 29, 0},  {2, 30, 10},    {2, 59, 10},  {2, 24 * 60, 480}, {2, 26 * 60, 500},
                  {0, 600, 0}, {9999, 600, 0}, {2, -600, 0}, {100, 1e9f, 500}};
     for (const auto& [level, minutes, coins] : cases) {
       UserData::SetUpgradeOfflineReward(level);

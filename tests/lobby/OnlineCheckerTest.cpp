@@ -1,8 +1,7 @@
-#include "lobby/OnlineChecker.h"
-
 #include "app/statics/Helper.h"
 #include "engine/resources/Resources.h"
 #include "foundation/ui/SimpleLoading.h"
+#include "lobby/OnlineChecker.h"
 #include "support/LoopbackServer.h"
 #include "support/game/GameTest.h"
 

@@ -12,9 +12,16 @@ using Upgrades = LobbyTest;
 
 TEST(UpgradePrice, IsShortenedToThreeDecimals) {
   const std::pair<int64_t, const char*> cases[] = {
-      {999, "999"},           {1000, "1K"},          {1500, "1.5K"},           {10'050, "10.05K"},
-      {999'999, "999.999K"},  {1'234'499, "1.234M"}, {1'234'500, "1.235M"},    {2'000'000'000, "2B"},
-      {-1'234'567, "-1,234,567"}, {INT64_MAX, "9223372.037T"},
+      {999, "999"},
+      {1000, "1K"},
+      {1500, "1.5K"},
+      {10'050, "10.05K"},
+      {999'999, "999.999K"},
+      {1'234'499, "1.234M"},
+      {1'234'500, "1.235M"},
+      {2'000'000'000, "2B"},
+      {-1'234'567, "-1,234,567"},
+      {INT64_MAX, "9223372.037T"},
   };
   for (const auto& [cost, text] : cases) EXPECT_EQ(BottomView::GetCostString(cost), text);
 }
@@ -31,7 +38,8 @@ TEST_F(Upgrades, BeforeTheyOpenTheHeroStillStartsAtTheStoredLevel) {
 TEST_F(Upgrades, WhatIsBoughtIsThereAfterARestart) {
   SeedPlayer(2, 80 + 85 + 80 + 80);
   InLobby([](Driver& game) {
-    for (const char* card : {"BTN_StartLevel", "BTN_StartLevel", "BTN_OfflineReward", "BTN_BossCritical"}) game.Tap(card);
+    for (const char* card : {"BTN_StartLevel", "BTN_StartLevel", "BTN_OfflineReward", "BTN_BossCritical"})
+      game.Tap(card);
     EXPECT_EQ(game.State()["level"].ToInt(), 3);
   });
   InLobby([](Driver& game) {

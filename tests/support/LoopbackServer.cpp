@@ -33,7 +33,8 @@ std::optional<LoopbackServer::Request> Receive(int connection) {
   std::istringstream(request.headers) >> request.method >> request.path;
 
   const size_t header = request.headers.find(LENGTH_HEADER);
-  const size_t length = header == std::string::npos ? 0 : std::stoul(request.headers.substr(header + LENGTH_HEADER.size()));
+  const size_t length =
+      header == std::string::npos ? 0 : std::stoul(request.headers.substr(header + LENGTH_HEADER.size()));
   while (request.body.size() < length) {
     if (!ReceiveMore(connection, request.body)) return std::nullopt;
   }

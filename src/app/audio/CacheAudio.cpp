@@ -22,7 +22,8 @@ void ClipInfo::Chain(AudioSource* source) {
 }
 
 void ClipInfo::UpdateChain() {
-  std::erase_if(_chain, [this](AudioSource* source) { return !source || !source->IsPlaying() || source->Clip() != _clip; });
+  std::erase_if(_chain,
+                [this](AudioSource* source) { return !source || !source->IsPlaying() || source->Clip() != _clip; });
 }
 
 bool ClipInfo::HasValidChain() {

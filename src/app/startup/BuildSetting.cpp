@@ -19,8 +19,8 @@ constexpr bool IS_ANDROID = false;
 
 void BuildSetting::Describe(Fields<BuildSetting>& field) {
   ENGINE_FIELDS(field, _dev, _code, _adjust, _adjust_secret, _slack, _interstitial_aos, _banner_aos, _rewardedVideo_aos,
-                _appopen_ads_aos, _appopen_ads_ios, _interstitial_ios, _banner_ios, _rewardedVideo_ios, _statics_host, _online_probe_url,
-                _slack_host, _slack_token, _ad_sdk_key);
+                _appopen_ads_aos, _appopen_ads_ios, _interstitial_ios, _banner_ios, _rewardedVideo_ios, _statics_host,
+                _online_probe_url, _slack_host, _slack_token, _ad_sdk_key);
 }
 
 const BuildSetting& BuildSetting::singleton() {

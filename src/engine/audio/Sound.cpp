@@ -53,6 +53,8 @@ std::shared_ptr<Sound> Sound::FromWav(std::string_view bytes) {
   return std::make_shared<Sound>(std::move(samples), channels, sampleRate);
 }
 
-float Sound::Length() const { return static_cast<float>(_samples.size() / _channels) / static_cast<float>(_sampleRate); }
+float Sound::Length() const {
+  return static_cast<float>(_samples.size() / _channels) / static_cast<float>(_sampleRate);
+}
 
 }  // namespace Engine

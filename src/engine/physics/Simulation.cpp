@@ -176,8 +176,8 @@ class SimulatedBody {
     const Quat along = _present.rotation * LookRotation(_joint->axis) * Euler(0, -90, 0);
     const btTransform pivot = ToBullet(_present.position, along);
     btRigidBody& other = *partner->_simulated->_rigid;
-    _constraint = std::make_unique<btConeTwistConstraint>(
-        other, *_rigid, other.getWorldTransform().inverseTimes(pivot), _rigid->getWorldTransform().inverseTimes(pivot));
+    _constraint = std::make_unique<btConeTwistConstraint>(other, *_rigid, other.getWorldTransform().inverseTimes(pivot),
+                                                          _rigid->getWorldTransform().inverseTimes(pivot));
     _constraint->setLimit(_joint->swing * DEG_TO_RAD, _joint->swing * DEG_TO_RAD, _joint->twist * DEG_TO_RAD);
     _constraint->setUserConstraintPtr(this);
     _dynamics.world.addConstraint(_constraint.get(), /*disableCollisionsBetweenLinkedBodies=*/true);
@@ -237,7 +237,8 @@ class SimulatedBody {
     recipe.m_linearSleepingThreshold = 0.2;
     _rigid = std::make_unique<btRigidBody>(recipe);
 
-    // When it moves by more than its own thickness in a step, a ball inside it is swept so that it passes through nothing.
+    // When it moves by more than its own thickness in a step, a ball inside it is swept so that it passes through
+    // nothing.
     const float thickness = std::min({first.halfSize.x, first.halfSize.y, first.halfSize.z}) + first.radius;
     _rigid->setCcdMotionThreshold(thickness);
     _rigid->setCcdSweptSphereRadius(thickness / 2);

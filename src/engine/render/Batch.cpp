@@ -38,7 +38,9 @@ void Batch::AddQuads(const State& state, std::span<const Vertex> vertices) {
 
 std::span<const Batch::Run> Batch::SortedRuns() {
   // An insertion sort: stable without a buffer, and the runs are few and mostly in order.
-  const auto isBefore = [](const Run& a, const Run& b) { return std::tie(a.order, a.step) < std::tie(b.order, b.step); };
+  const auto isBefore = [](const Run& a, const Run& b) {
+    return std::tie(a.order, a.step) < std::tie(b.order, b.step);
+  };
   const std::span runs(_runs.data(), _runCount);
   for (auto run = runs.begin(); run != runs.end(); ++run) {
     std::rotate(std::upper_bound(runs.begin(), run, *run, isBefore), run, run + 1);

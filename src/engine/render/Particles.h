@@ -58,9 +58,9 @@ class ParticleEmitter final : public FlatRenderer {
   std::shared_ptr<Model> model;  ///< Tumbles in place of the picture, drawn with the material.
   Facing facing = Facing::Camera;
   Vec2 size{0.5f};
-  float aspect = 1;   ///< Width over height.
-  float stretch = 0;  ///< Above 0 the picture's top points along the flight, longer by this many seconds of it.
-  float flutter = 0;  ///< Turns a second about its own width, like confetti.
+  float aspect = 1;           ///< Width over height.
+  float stretch = 0;          ///< Above 0 the picture's top points along the flight, longer by this many seconds of it.
+  float flutter = 0;          ///< Turns a second about its own width, like confetti.
   std::vector<Color> colors;  ///< Each takes one of these.
   Curve sizeOverLife = Curve::Constant(1);
   Gradient colorOverLife;

@@ -15,9 +15,8 @@ void Graphics::Register() {
   Engine::Register<Material, Model, RenderTarget, Thumbnail>();
   Engine::Register<Camera, Fog, Light, Sky>();
   Engine::Register<BlobShadow, LineRenderer, ModelRenderer, ParticleEmitter, SpriteRenderer, TrailRenderer>();
-  Registry::AddFileType(".png", [](std::string png) -> std::shared_ptr<Asset> {
-    return std::make_shared<Picture>(std::move(png));
-  });
+  Registry::AddFileType(
+      ".png", [](std::string png) -> std::shared_ptr<Asset> { return std::make_shared<Picture>(std::move(png)); });
 }
 
 }  // namespace Engine

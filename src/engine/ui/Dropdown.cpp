@@ -57,7 +57,9 @@ void Dropdown::Close() {
   }
 }
 
-int Dropdown::Clamped(int index) const { return std::max(-1, std::min(index, std::max<int>(0, std::ssize(_options) - 1))); }
+int Dropdown::Clamped(int index) const {
+  return std::max(-1, std::min(index, std::max<int>(0, std::ssize(_options) - 1)));
+}
 
 void Dropdown::ShowValue() {
   if (_caption) _caption->SetText(_options.empty() || _value < 0 ? "" : _options[Clamped(_value)]);

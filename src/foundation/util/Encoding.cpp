@@ -7,7 +7,8 @@
 
 #include "engine/core/Utf8.h"
 
-namespace Korvel::Util::inline ExtensionMethod {
+namespace Korvel::Util {
+inline namespace ExtensionMethod {
 namespace {
 
 constexpr std::string_view BASE64_DIGITS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -107,4 +108,5 @@ std::string UTF8(std::string_view str) {
   return escaped;
 }
 
-}  // namespace Korvel::Util::inline ExtensionMethod
+}  // namespace ExtensionMethod
+}  // namespace Korvel::Util

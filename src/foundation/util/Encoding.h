@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Texts as digests, Base64 and escapes. What is not well-formed UTF-8 or UTF-16 becomes U+FFFD.
-namespace Korvel::Util::inline ExtensionMethod {
+namespace Korvel::Util {
+inline namespace ExtensionMethod {
 
 /// 32 lower-case hexadecimal digits.
 std::string Md5Sum(std::string_view strToEncrypt);
@@ -19,4 +20,5 @@ std::string Unicode(std::string_view o);
 /// Printable ASCII as it is, and every other UTF-16 unit as a backslash, "u" and four hexadecimal digits.
 std::string UTF8(std::string_view str);
 
-}  // namespace Korvel::Util::inline ExtensionMethod
+}  // namespace ExtensionMethod
+}  // namespace Korvel::Util

@@ -7,7 +7,8 @@
 
 using namespace Engine;
 
-namespace Korvel::Util::inline ExtensionMethod {
+namespace Korvel::Util {
+inline namespace ExtensionMethod {
 namespace {
 
 Object* ShearchChildWith(Object& node, std::string_view name) {
@@ -68,4 +69,5 @@ void SetLayerWithChildren(const Component* component, Layer layer) {
 void Show(CanvasGroup& cg, bool blocksRaycasts, bool interactable) { Set(cg, 1, blocksRaycasts, interactable); }
 void Hide(CanvasGroup& cg, bool blocksRaycasts, bool interactable) { Set(cg, 0, blocksRaycasts, interactable); }
 
-}  // namespace Korvel::Util::inline ExtensionMethod
+}  // namespace ExtensionMethod
+}  // namespace Korvel::Util

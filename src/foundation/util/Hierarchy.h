@@ -7,7 +7,8 @@ class CanvasGroup;
 }
 
 /// Searches and changes that take in an object and everything below it, parents before their children.
-namespace Korvel::Util::inline ExtensionMethod {
+namespace Korvel::Util {
+inline namespace ExtensionMethod {
 
 /// The first of that name, active or not.
 Engine::Object* GetChildWith(Engine::Object& gobj, std::string_view name);
@@ -26,4 +27,5 @@ constexpr bool HasLayer(Engine::LayerMask mask, int layer) { return mask.Has({la
 void Show(Engine::CanvasGroup& cg, bool blocksRaycasts = true, bool interactable = true);
 void Hide(Engine::CanvasGroup& cg, bool blocksRaycasts = false, bool interactable = false);
 
-}  // namespace Korvel::Util::inline ExtensionMethod
+}  // namespace ExtensionMethod
+}  // namespace Korvel::Util

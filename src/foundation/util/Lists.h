@@ -6,7 +6,8 @@
 
 #include "engine/core/Random.h"
 
-namespace Korvel::Util::inline ExtensionMethod {
+namespace Korvel::Util {
+inline namespace ExtensionMethod {
 
 template <class T>
 bool IsNullOrEmpty(const std::vector<T>& list) {
@@ -36,4 +37,5 @@ inline void ShuffleIntArray(std::span<int> array) {
 void ShuffleTList(auto& list) { ShuffleByHalves(list, static_cast<int>(std::size(list) / 2)); }
 void ShffleTArray(auto& array) { ShuffleTList(array); }
 
-}  // namespace Korvel::Util::inline ExtensionMethod
+}  // namespace ExtensionMethod
+}  // namespace Korvel::Util

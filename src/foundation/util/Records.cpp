@@ -5,7 +5,8 @@
 
 using namespace Engine;
 
-namespace Korvel::Util::inline ExtensionMethod {
+namespace Korvel::Util {
+inline namespace ExtensionMethod {
 namespace {
 
 /// One field of one record.
@@ -83,4 +84,5 @@ std::string Obj2String(std::string_view title, const RecordType& type, const voi
   return dump;
 }
 
-}  // namespace Korvel::Util::inline ExtensionMethod
+}  // namespace ExtensionMethod
+}  // namespace Korvel::Util

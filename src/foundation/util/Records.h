@@ -3,7 +3,8 @@
 #include "engine/core/Fields.h"
 
 /// Flat records to and from JSON objects, by the fields that their `Describe` lists.
-namespace Korvel::Util::inline ExtensionMethod {
+namespace Korvel::Util {
+inline namespace ExtensionMethod {
 
 bool DecodeTo(const Engine::Node& jsonNode, const Engine::RecordType& type, void* record);
 Engine::Node EncodeToJsonClass(const Engine::RecordType& type, const void* record);
@@ -28,4 +29,5 @@ std::string Obj2String(const T& o) {
   return Obj2String(Engine::FullTypeName(typeid(T)), Engine::RecordTypeOf<T>(), &o);
 }
 
-}  // namespace Korvel::Util::inline ExtensionMethod
+}  // namespace ExtensionMethod
+}  // namespace Korvel::Util

@@ -23,7 +23,8 @@ constexpr int SHARP_SIZE = 1024;
 Bitmap BottomLeftSquare(const Bitmap& picture, int size) {
   Bitmap square(size, size);
   for (int up = 1; up <= std::min(size, picture.height); ++up) {
-    for (int x = 0; x < std::min(size, picture.width); ++x) square.At(x, size - up) = picture.At(x, picture.height - up);
+    for (int x = 0; x < std::min(size, picture.width); ++x)
+      square.At(x, size - up) = picture.At(x, picture.height - up);
   }
   return square;
 }

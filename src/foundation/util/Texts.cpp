@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 
-namespace Korvel::Util::inline ExtensionMethod {
+namespace Korvel::Util {
+inline namespace ExtensionMethod {
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
@@ -57,4 +58,5 @@ std::vector<std::string> ToStringList(std::string_view s, char separator) {
   return parts;
 }
 
-}  // namespace Korvel::Util::inline ExtensionMethod
+}  // namespace ExtensionMethod
+}  // namespace Korvel::Util

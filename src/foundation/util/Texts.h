@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-namespace Korvel::Util::inline ExtensionMethod {
+namespace Korvel::Util {
+inline namespace ExtensionMethod {
 
 /// Empty, or exactly "null".
 constexpr bool IsNullOrEmpty(std::string_view str) { return str.empty() || str == "null"; }
@@ -25,4 +26,5 @@ std::string Join(const std::vector<std::string>& texts, std::string_view delemit
 /// Every part between separators, the empty ones too. An empty or "null" text has none.
 std::vector<std::string> ToStringList(std::string_view s, char separator = ',');
 
-}  // namespace Korvel::Util::inline ExtensionMethod
+}  // namespace ExtensionMethod
+}  // namespace Korvel::Util

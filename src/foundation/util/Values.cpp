@@ -3,7 +3,8 @@
 #include <charconv>
 #include <limits>
 
-namespace Korvel::Util::inline ExtensionMethod {
+namespace Korvel::Util {
+inline namespace ExtensionMethod {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -59,4 +60,5 @@ std::vector<int64_t> ToLongList(std::string_view s, char separator) { return ToT
 std::vector<float> ToFloatList(std::string_view s, char separator) { return ToTList(s, FloatValue, separator); }
 std::vector<double> ToDoubleList(std::string_view s, char separator) { return ToTList(s, DoubleValue, separator); }
 
-}  // namespace Korvel::Util::inline ExtensionMethod
+}  // namespace ExtensionMethod
+}  // namespace Korvel::Util

@@ -11,7 +11,8 @@
 
 /// Numbers and flags from texts, in the en-US form. Surrounding white space is allowed; any other text, or a number
 /// out of range, gives 0 or false.
-namespace Korvel::Util::inline ExtensionMethod {
+namespace Korvel::Util {
+inline namespace ExtensionMethod {
 
 /// A sign and digits.
 std::optional<int> ParseInt(std::string_view text);
@@ -46,4 +47,5 @@ std::vector<int64_t> ToLongList(std::string_view s, char separator = ',');
 std::vector<float> ToFloatList(std::string_view s, char separator = ',');
 std::vector<double> ToDoubleList(std::string_view s, char separator = ',');
 
-}  // namespace Korvel::Util::inline ExtensionMethod
+}  // namespace ExtensionMethod
+}  // namespace Korvel::Util
