@@ -2,6 +2,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Graphics.h"
 #include "engine/resources/Registry.h"
 #include "engine/scene/Lifecycle.h"
@@ -70,7 +72,7 @@ class Waiter final : public Component {
 };
 
 // What a stage holds: running figures in fog on a track, a HUD in four scripts, a body resting on the ground, a
-// trail and a looping emitter, routines and per-frame components.
+// trail and a looping emitter, music, routines and per-frame components.
 constexpr std::string_view STAGE = R"(
 children:
   - name: Camera
@@ -93,6 +95,7 @@ children:
     children:
       - {from: Prefabs/Figures/Fodder, rotation: [0, 180, 0], Busy: {}, Waiter: {}, repeat: {count: 6, step: [1.5, 0, 0]}}
   - {from: Prefabs/Effects/Carried/Boost, position: [0, 1, 4]}
+  - {name: Music, AudioSource: {clip: Sounds/SFX/Applause, loop: true, playOnEnable: true}}
   - name: Hud
     Canvas: {}
     children:
@@ -110,7 +113,9 @@ class FrameCostTest : public EngineTest {
     HeadlessOptions drawing;
     drawing.drawsEveryFrame = true;
     Restart(drawing);
+    Audio::Open(Audio::Output::Loopback);  // So that the music really plays.
   }
+  ~FrameCostTest() override { Audio::Close(); }
 
   /// The allocations of the main thread over that many frames.
   long AllocationsOver(int frames) {
@@ -123,13 +128,14 @@ class FrameCostTest : public EngineTest {
 };
 
 TEST_F(FrameCostTest, AFrameThatCreatesNothingAllocatesNothing) {
-  Spawn(std::string(STAGE));
+  const Object& stage = Spawn(std::string(STAGE));
   RunSeconds(2);  // The glyphs, the caches and the pools reach their size.
   Busy::updates = 0;
 
   EXPECT_EQ(AllocationsOver(120), 0);
   EXPECT_GT(Busy::updates, 0);
   EXPECT_GT(Graphics::LastFrame().triangles, 24 * 500);  // The figures were drawn, not left out.
+  EXPECT_TRUE(stage.FindChild("Music")->Get<AudioSource>()->IsPlaying());
 }
 
 TEST_F(FrameCostTest, InactiveObjectsAreNotVisitedEachFrame) {
