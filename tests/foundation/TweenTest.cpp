@@ -145,4 +145,18 @@ TEST_F(Tween, TheCameraFollowsTheCurveButZoomsEvenly) {
   ExpectError("nowhere");
 }
 
+TEST_F(Tween, KeysWhoseHashCodesMeetStayApart) {
+  // "Aa" and "BB" have the same 32-bit hash code under the usual multiply-by-31 hash of a text.
+  Object& poses = Spawn(R"(
+    SimpleTransformer2: {_infos: [Aa, BB], _curves: [{Key: Aa, Curve: 0}, {Key: BB, Curve: 1}]}
+    children:
+      - {name: Aa, position: [1, 0, 0], SimpleTransformInfo: {Key: Aa}}
+      - {name: BB, position: [2, 0, 0], SimpleTransformInfo: {Key: BB}})");
+  SimpleTransformer2& both = *poses.Get<SimpleTransformer2>();
+  EXPECT_THAT(both.GetPosition("Aa"), IsAt(1, 0, 0));
+  EXPECT_THAT(both.GetPosition("BB"), IsAt(2, 0, 0));
+  EXPECT_EQ(both.GetCurve("Aa")->Evaluate(0.5f), 0);
+  EXPECT_EQ(both.GetCurve("BB")->Evaluate(0.5f), 1);
+}
+
 }  // namespace

@@ -216,6 +216,13 @@ TEST_F(FoundationTest, QuadtreeSearchesOnlyThePositionsCell) {
 
   tree.Add('d', {6, 0});
   ExpectError("pos: (6, 0)");
+
+  // Told apart by value, not by hash code: "Aa" and "BB" share one under the usual multiply-by-31 hash of a text.
+  Quadtree::PointTree<std::string> named({0, 0}, {10, 10}, 1);
+  named.Add("Aa", {-4, 0});
+  named.Add("BB", {4, 0});
+  EXPECT_EQ(named.TryGetNearby({-3, 0}), "Aa");
+  EXPECT_EQ(named.TryGetNearby({3, 0}), "BB");
   tree.Clear();
   EXPECT_EQ(tree.TryGetNearby({4, 4}), std::nullopt);
 }

@@ -36,6 +36,10 @@ Vec3 Jitter(Vec3 range) {
   return range;
 }
 
+Vec3 LerpBezier(Vec3 start, Vec3 middle, Vec3 end, float delta) {
+  return MathUtil::Calc_Bezier(start, middle, end, delta);
+}
+
 float CalcShakeToLargeRange(float range, float ratio, int count) {
   return range * static_cast<float>(std::pow(ratio, std::max(count, 0)));
 }
@@ -96,7 +100,7 @@ Routine Co_ChangePositionBezier(Ref<Object> target, EUpdateOption updateOption, 
   const bool isByFrame = updateOption == EUpdateOption::Frame;
   const Vec3 start = target->Position();
   for (float timer = 0; target && timer < duration; timer += isByFrame ? Time::Delta() : Time::PhysicsStep()) {
-    target->SetPosition(MathUtil::Calc_Bezier(start, middle, end, curve.Evaluate(timer / duration)));
+    target->SetPosition(LerpBezier(start, middle, end, curve.Evaluate(timer / duration)));
     const Wait nextStep = isByFrame ? NextFrame() : NextPhysicsStep();
     co_await nextStep;
   }

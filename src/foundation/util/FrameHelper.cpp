@@ -28,7 +28,8 @@ void FrameHelper::Clear() {
 }
 
 void FrameHelper::Comp_::OnUpdate() {
-  if (const float seconds = Time::UnscaledDelta(); seconds > 0) Measure(1 / seconds);
+  _temp = Time::UnscaledDelta();
+  if (_temp > 0) Measure(1 / _temp);
   if (Visible) ShowReadings();
 }
 

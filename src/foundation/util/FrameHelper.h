@@ -55,6 +55,7 @@ class FrameHelper::Comp_ final : public Engine::Component {
   void Average(float fps);
   void ShowReadings() const;
 
+  float _temp = 0;                 // seconds that the last frame took, unscaled
   std::vector<float> _avgFpsList;  // A ring of the last rates.
   size_t _avgIndex = 0;
   double _sumFps = 0;
