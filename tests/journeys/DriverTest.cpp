@@ -81,6 +81,7 @@ TEST_F(DriverTest, ABadCommandIsAnsweredAndTheGameGoesOn) {
       {"press 1e99 0", "usage: press"},
       {"ads maybe", "usage: ads"},
       {"autoplay steer=badly", "usage: autoplay"},
+      {"autoplay until=BATTLE", "usage: autoplay"},
       {"key Any", "no key"},
       {"tap Free", "no widget"},
       {"find Nothing", "no component"},

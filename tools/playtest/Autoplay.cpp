@@ -40,11 +40,16 @@ bool HasCome(float share) {
 /// Watches every frame, whoever plays it, and throws when it is time to stop.
 class Referee {
  public:
-  Referee(Driver& driver, const AutoplayPlan& plan) : _driver(driver), _plan(plan), _phaseStart(driver.Clock()) {
-    _driver.SetFrameWatcher([this] { Watch(); });
+  /// The watcher that was set goes on watching, first.
+  Referee(Driver& driver, const AutoplayPlan& plan)
+      : _driver(driver), _plan(plan), _outer(driver.FrameWatcher()), _phaseStart(driver.Clock()) {
+    _driver.SetFrameWatcher([this] {
+      if (_outer) _outer();
+      Watch();
+    });
   }
   Referee(const Referee&) = delete;
-  ~Referee() { _driver.SetFrameWatcher(nullptr); }
+  ~Referee() { _driver.SetFrameWatcher(_outer); }
 
   const Node& Runs() const { return _log.Runs(); }
 
@@ -74,6 +79,7 @@ class Referee {
 
   Driver& _driver;
   const AutoplayPlan& _plan;
+  std::function<void()> _outer;
   RunLog _log;
   std::optional<E_GamePhase> _phase;
   double _phaseStart;

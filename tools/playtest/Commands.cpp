@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "battle/flow/GamePhase.h"
 #include "engine/core/Enum.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Driver.h"
@@ -120,6 +121,7 @@ void Play(Driver& driver, Words& words, Node& answer) {
     if (key == "stages") {
       plan.stages = TruncateToInt(ToNumber(value));
     } else if (key == "until") {
+      if (!EnumFromName<Quorbit::E_GamePhase>(value)) throw Misuse();  // It would never come.
       plan.untilPhase = value;
     } else if (key == "along") {
       plan.untilShare = static_cast<float>(ToNumber(value));

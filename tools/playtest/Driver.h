@@ -76,6 +76,7 @@ class Driver {
 
   /// Called after each frame, in place of the last one given. It may throw.
   void SetFrameWatcher(std::function<void()> watcher) { _frameWatcher = std::move(watcher); }
+  const std::function<void()>& FrameWatcher() const { return _frameWatcher; }
 
   bool HasQuit() const { return _host.wantsToQuit; }
   const Engine::HeadlessHost& Host() const { return _host; }
