@@ -8,6 +8,7 @@
 #include "app/statics/ItemRows.h"
 #include "app/statics/RemoteConfig.h"
 #include "app/statics/TableCheck.h"
+#include "engine/host/Stopwatch.h"
 #include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -56,6 +57,19 @@ TEST_F(StaticsTest, OnlyAMissingIndexFailsTheLoad) {
   EXPECT_THAT(DataBase::GetIds<Stage>(), ElementsAre(77));
   EXPECT_EQ(DataBase::GetCount<Boss>(), 0);
   EXPECT_GE(DataBase::GetCount<Upgrade>(), 100);
+}
+
+TEST_F(StaticsTest, TheShippedTablesLoadWithinTwentyMilliseconds) {
+  std::optional<bool> isLoaded;
+  const Stopwatch loading;
+  Helper::Init(std::make_unique<Parser>());
+  Helper::Load([&isLoaded](bool isSuccess) { isLoaded = isSuccess; });
+  const double milliseconds = loading.Milliseconds();
+
+  EXPECT_EQ(isLoaded, true);
+  EXPECT_EQ(Node::ParseJson(Helper::staticVersions())->Size(), 13);
+  EXPECT_GT(DataBase::GetCount<Stage>(), 0);
+  EXPECT_LT(milliseconds, 20);
 }
 
 TEST_F(StaticsTest, TheBossesComeRoundAgainWithRisingNumbers) {
