@@ -69,7 +69,11 @@ TEST_F(StaticsTest, TheShippedTablesLoadWithinTwentyMilliseconds) {
   EXPECT_EQ(isLoaded, true);
   EXPECT_EQ(Node::ParseJson(Helper::staticVersions())->Size(), 13);
   EXPECT_GT(DataBase::GetCount<Stage>(), 0);
+#ifndef __SANITIZE_ADDRESS__  // The sanitizers' checks make every step several times slower.
   EXPECT_LT(milliseconds, 20);
+#else
+  (void)milliseconds;
+#endif
 }
 
 TEST_F(StaticsTest, TheBossesComeRoundAgainWithRisingNumbers) {
