@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <map>
 
 #include "playtest/Autoplay.h"
 #include "support/game/GameTest.h"
@@ -55,7 +56,16 @@ TEST_F(MonkeyTest, TheSameSeedGivesTheSameRunDrawnOrNot) {
         if (takesShots) game.Shot(freshSave.PathOf("shot.png"));
       }
     });
-    return state.ToJson() + freshSave.Read("prefs.json");
+    // And every file that it left, the log of events among them.
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(freshSave.Path())) {
+      const std::string name = file.path().filename().string();
+      if (name != "shot.png") files[name] = freshSave.Read(name);
+    }
+    EXPECT_GE(files.size(), 5);
+    std::string run = state.ToJson();
+    for (const auto& [name, bytes] : files) run += "\n" + name + ": " + bytes;
+    return run;
   };
   const std::string run = endOfRun(5, false);
   EXPECT_EQ(endOfRun(5, true), run);
