@@ -45,7 +45,12 @@ class CrashJourney : public GameTest {
 
 TEST_F(CrashJourney, KilledAtAnyMomentTheGameFindsEveryFileWholeAtTheNextStart) {
   std::mt19937 random(2026);
-  std::uniform_int_distribution<useconds_t> moment(0, 2'500'000);
+#ifdef __SANITIZE_ADDRESS__
+  constexpr useconds_t LATEST = 15'000'000;  // The game runs several times slower.
+#else
+  constexpr useconds_t LATEST = 2'500'000;
+#endif
+  std::uniform_int_distribution<useconds_t> moment(0, LATEST);
   int stage = 1;
   for (int kill = 0, kills = Soaked(16); kill < kills; ++kill) {
     SCOPED_TRACE(fmt::format("kill {}", kill));

@@ -1,5 +1,5 @@
 #!/bin/bash
-# monkey.sh PLAYTEST SESSIONS SECONDS [FIRST_SEED [JOBS]]: the long form of the monkey journey, for a build with the
+# monkey.sh PLAYTEST SESSIONS SECONDS [FIRST_SEED [JOBS [OPTION...]]]: the long form of the monkey journey, for a build with the
 # sanitizers or without. Each of SESSIONS launches has a seed of its own and one of four starts: a fresh save, the
 # middle of the campaign, the town, a raid. It lets the monkey loose for SECONDS of game time (time in the background
 # not counted), then autoplays a stage. A crash, a failed command, an error line or a sanitizer's report fails the
@@ -8,6 +8,7 @@ set -euo pipefail
 
 if [[ ${1:-} == --session ]]; then
   playtest=$2 seconds=$3 seed=$4 kept=$5
+  shift 5
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
   mkdir "$scratch/data"
@@ -26,7 +27,7 @@ if [[ ${1:-} == --session ]]; then
     printf 'monkey %s\nautoplay\nstate\n' "$seconds"
   } >"$scratch/in"
   status=0
-  timeout 3600 "$playtest" --data-dir "$scratch/data" --seed "$seed" <"$scratch/in" >"$scratch/out" 2>"$scratch/log" ||
+  timeout 3600 "$playtest" --data-dir "$scratch/data" --seed "$seed" "$@" <"$scratch/in" >"$scratch/out" 2>"$scratch/log" ||
     status=$?
   fault=
   if ((status != 0)); then
@@ -51,13 +52,14 @@ if [[ ${1:-} == --session ]]; then
 fi
 
 (($# >= 3)) || {
-  echo "usage: $0 PLAYTEST SESSIONS SECONDS [FIRST_SEED [JOBS]]" >&2
+  echo "usage: $0 PLAYTEST SESSIONS SECONDS [FIRST_SEED [JOBS [OPTION...]]]" >&2
   exit 2
 }
 playtest=$(realpath "$1") sessions=$2 seconds=$3 first=${4:-1} jobs=${5:-4}
+shift $(($# < 5 ? $# : 5))
 kept=$(mktemp -d -t monkey.XXXX)
 seq "$first" $((first + sessions - 1)) |
-  xargs -P "$jobs" -I{} "$0" --session "$playtest" "$seconds" {} "$kept" | tee "$kept/summary"
+  xargs -P "$jobs" -I{} "$0" --session "$playtest" "$seconds" {} "$kept" "$@" | tee "$kept/summary"
 failed=$(grep -vc ': ok$' "$kept/summary" || true)
 awk -v s="$sessions" -v t="$seconds" -v f="$failed" -v k="$kept" 'END {
   printf "%d sessions, %.2f game hours of monkey, %d failed (kept in %s)\n", s, s * t / 3600, f, k }' /dev/null
