@@ -6,7 +6,6 @@
 
 #include "battle/flow/BattleManager.h"
 #include "battle/player/Player.h"
-#include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -17,7 +16,7 @@ using namespace Engine;
 namespace Playtest {
 namespace {
 
-constexpr float STICK_REACH = 0.125f;  // of the window's width
+constexpr float STICK_REACH = 0.125f;  // of the screen's width
 constexpr float CLEARANCE = 1.2f;      // A little more than the character's radius.
 constexpr float NEAR_ENOUGH = 0.6f;
 constexpr float BRAKING_DISTANCE = 2.5f;
@@ -54,9 +53,12 @@ std::map<Cell, Cell> MapWaysTo(Cell goal) {
 }  // namespace
 
 void HoldJoystick(Driver& driver, Vec2 pull) {
-  const Vec2 anchor = Host::ScreenSize() * Vec2(0.5f, 0.68f);
+  // The game's screen, which a window of another shape holds between bars.
+  const auto stick = FindWidget("ArcadeIdleUIMain/Joystick");
+  const Vec2 corner = stick ? stick->corner : Vec2(0), size = stick ? stick->size : driver.Host().WindowSize();
+  const Vec2 anchor = corner + size * Vec2(0.5f, 0.68f);
   if (!Input::PointerHeld()) driver.Press(anchor);
-  driver.Move(anchor + Vec2(pull.x, -pull.y) * STICK_REACH * Host::ScreenSize().x);
+  driver.Move(anchor + Vec2(pull.x, -pull.y) * STICK_REACH * size.x);
 }
 
 void WalkTo(Driver& driver, Vec3 goal) {
