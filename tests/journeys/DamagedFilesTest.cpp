@@ -131,7 +131,8 @@ TEST_F(DamagedFilesJourney, TheGamePlaysOnAndKeepsEachFileThatItCouldNotRead) {
     for (const auto& [name, bytes] : mangled) trace += fmt::format("\n{} holds {}", name, bytes.substr(0, 400));
     SCOPED_TRACE(trace);
     Play([this](Driver& game) {
-      alarm(120);  // A hang fails the round.
+      alarm(120);       // A hang fails the round.
+      game.Monkey(15);  // Into the shop, the raids, the options: places that read files of their own.
       Playtest::Autoplay(game);
       // Only the readers may complain, of what they found.
       for (const std::string& line : TakeErrors()) {
