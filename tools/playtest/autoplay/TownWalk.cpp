@@ -54,7 +54,7 @@ std::map<Cell, Cell> MapWaysTo(Cell goal) {
 
 void HoldJoystick(Driver& driver, Vec2 pull) {
   // The game's screen, which a window of another shape holds between bars.
-  const auto stick = FindWidget("ArcadeIdleUIMain/Joystick");
+  const auto stick = FindWidget("ArcadeIdle/Joystick");
   const Vec2 corner = stick ? stick->corner : Vec2(0), size = stick ? stick->size : driver.Host().WindowSize();
   const Vec2 anchor = corner + size * Vec2(0.5f, 0.68f);
   if (!Input::PointerHeld()) driver.Press(anchor);
