@@ -130,6 +130,7 @@ TEST_F(DamagedFilesJourney, TheGamePlaysOnAndKeepsEachFileThatItCouldNotRead) {
     std::string trace = fmt::format("round {}", round);
     for (const auto& [name, bytes] : mangled) trace += fmt::format("\n{} holds {}", name, bytes.substr(0, 400));
     SCOPED_TRACE(trace);
+    if (rounds > 1000 && round % 100 == 0) std::printf("round %d of %d\n", round, rounds);  // The long form's pace.
     Play([this](Driver& game) {
       alarm(120);       // A hang fails the round.
       game.Monkey(15);  // Into the shop, the raids, the options: places that read files of their own.
