@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "app/save/UserData.h"
 #include "app/statics/Helper.h"
 #include "app/statics/RemoteConfig.h"
 #include "playtest/Autoplay.h"
@@ -22,6 +23,16 @@ TEST_F(ExtremeNumbersJourney, InTheSaveRecordLeaveAStageToPlay) {
     EXPECT_GE(state["stage"].ToInt(), 1);
     EXPECT_GE(state["coins"].ToInt(), 0);
   }
+}
+
+TEST_F(ExtremeNumbersJourney, AStartLevelBelowTheFirstIsTheFirst) {
+  SeedUser({{"stage", 8}, {"coin", 2000}});
+  SeedPrefs({{"UpgradeStartLevel", INT_MIN}});
+  Play([](Driver& game) {
+    game.Until("loaded", "true");
+    EXPECT_EQ(Quorbit::Common::UserData::UpgradeStartLevel(), 1);
+    EXPECT_EQ(Playtest::Autoplay(game)[0]["outcome"].ToText(), "won");
+  });
 }
 
 TEST_F(ExtremeNumbersJourney, InEveryRemoteValueLeaveAStageToPlay) {

@@ -1,17 +1,44 @@
+#include <filesystem>
+#include <map>
+
+#include "playtest/Autoplay.h"
 #include "support/game/GameTest.h"
 
 namespace {
 
 using MonkeyTest = GameTest;
 
-TEST_F(MonkeyTest, BreaksNothingFromAnyStage) {
-  for (const int stage : {1, 7, 23}) {
-    SCOPED_TRACE(stage);
-    options.seed = stage;
-    SeedUser({{"stage", stage}, {"coin", 400 * stage}});
-    Play([](Driver& game) {
+TEST_F(MonkeyTest, BreaksNothingFromAnyStartAndAutoplayCarriesOnAfterIt) {
+  struct Start {
+    const char* name;
+    int stage;
+    std::function<void(Driver&)> prologue;
+  };
+  const Start starts[] = {
+      {"a fresh save", 1, [](Driver&) {}},
+      {"the middle of the campaign", 23, [](Driver&) {}},
+      {"the town", 1, [](Driver& game) { Playtest::Autoplay(game, {.untilPhase = "IDLE_ENTER"}); }},
+      {"a raid", 7,
+       [](Driver& game) {
+         game.Until("loaded", "true");
+         game.Wait(1);
+         game.Tap("CLS_BossRaid");
+         game.Wait(1);
+         game.Tap("BTN_Challenge");
+         game.Until("phase", "BS_INTRODUCE");
+       }},
+  };
+  int seed = 0;
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.name);
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) std::filesystem::remove_all(file);
+    options.seed = ++seed;
+    SeedUser({{"stage", start.stage}, {"coin", 400 * start.stage}});
+    SeedPrefs({{"bs_ticket", 2}});
+    Play([&start](Driver& game) {
+      start.prologue(game);
       game.Monkey(90);
-      game.Until("loaded", "true");
+      EXPECT_EQ(Playtest::Autoplay(game).Size(), 1);
     });
   }
 }
@@ -29,7 +56,16 @@ TEST_F(MonkeyTest, TheSameSeedGivesTheSameRunDrawnOrNot) {
         if (takesShots) game.Shot(freshSave.PathOf("shot.png"));
       }
     });
-    return state.ToJson() + freshSave.Read("prefs.json");
+    // And every file that it left, the log of events among them.
+    std::map<std::string, std::string> files;
+    for (const auto& file : std::filesystem::directory_iterator(freshSave.Path())) {
+      const std::string name = file.path().filename().string();
+      if (name != "shot.png") files[name] = freshSave.Read(name);
+    }
+    EXPECT_GE(files.size(), 5);
+    std::string run = state.ToJson();
+    for (const auto& [name, bytes] : files) run += "\n" + name + ": " + bytes;
+    return run;
   };
   const std::string run = endOfRun(5, false);
   EXPECT_EQ(endOfRun(5, true), run);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,8 @@ struct AutoplayPlan {
   std::optional<float> untilShare;
   bool steers = true;
   bool watchesVideos = false;
+  /// Called after each frame, to look on.
+  std::function<void()> onFrame;
 };
 
 /// Plays with the pointer alone, through every screen, buying upgrades. Gives a list of the runs that ended, each with

@@ -1,5 +1,8 @@
 #include "app/save/UserData.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "app/audio/AudioManager.h"
 #include "app/audio/SoundManager.h"
 #include "app/statics/ItemRows.h"
@@ -55,24 +58,28 @@ class ReadOnce {
   int _value = UNSET;
 };
 
-/// A number that follows the store, and keeps its last value while the store has none.
+/// A number that follows the store, and keeps its last value while the store has none. It is never below `lowest`,
+/// whatever a damaged store holds.
 class Reread {
  public:
-  constexpr Reread(std::string_view key, int initial) : _key(key), _value(initial) {}
+  constexpr Reread(std::string_view key, int initial, int lowest = INT_MIN)
+      : _key(key), _value(initial), _lowest(lowest) {}
 
-  int Get() { return _value = Prefs::GetInt(_key, _value); }
+  int Get() { return _value = std::max(Prefs::GetInt(_key, _value), _lowest); }
   void Set(int value) { Prefs::SetInt(_key, _value = value); }
 
  private:
   std::string_view _key;
   int _value;
+  int _lowest;
 };
 
 ReadOnce _skinColorId(KEY_SKIN_COLOR_ID);
 ReadOnce _bossKillCount(KEY_BOSSKILL_ID);
 ReadOnce _bossTicket(KEY_BOSSTICKET);
 ReadOnce _goldenKey(KEY_GOLDENKEY);
-Reread _upgradeStartLevel(KEY_UPGRADESTARTLEVEL, 1);
+// The hero starts at level 1 at least, whatever the store holds.
+Reread _upgradeStartLevel(KEY_UPGRADESTARTLEVEL, 1, 1);
 Reread _upgradeOfflineReward(KEY_UPGRADEOFFLINEREWARD, 1);
 Reread _upgradebossCritical(KEY_UPGRADEBOSSCRITICAL, 1);
 Reread _startLevelAdStage(KEY_STARTLEVELAD, UNSET);

@@ -117,6 +117,11 @@ void GameTest::PlayInEveryLanguageAndSize(const std::function<void(Driver&)>& sc
   }
 }
 
+int GameTest::Soaked(int count) {
+  const char* factor = std::getenv("QUORBIT_SOAK");
+  return factor ? count * std::max(std::atoi(factor), 1) : count;
+}
+
 void GameTest::Hammer(Driver& game, std::string_view button) {
   game.Until("widget", button);
   const Vec2 place = Playtest::FindWidget(button).value().Center();

@@ -40,6 +40,9 @@ class GameTest : public testing::Test {
   /// Inside a script: the error lines since the last call.
   std::vector<std::string> TakeErrors() { return _errors.Take(); }
 
+  /// `count` times the number in the environment variable QUORBIT_SOAK, if it is set: the long form of a test that
+  /// tries something over and over.
+  static int Soaked(int count);
   /// Waits for a button, and presses where it is several times, faster than any finger.
   static void Hammer(Driver& game, std::string_view button);
   static std::string TextOf(std::string_view label);

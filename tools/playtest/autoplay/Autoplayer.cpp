@@ -19,4 +19,13 @@ bool Autoplayer::TryTap(std::string_view name) {
   return true;
 }
 
+bool Autoplayer::CloseOptions() {
+  // The list lies over a backdrop that closes it, and the backdrop over the whole screen.
+  const auto backdrop = FindWidget("TDD_Language/List/Backdrop");
+  if (!backdrop) return TryTap("OptionsView/Window/RTF_contents/BTN_Close");
+  driver.TapAt(backdrop->corner + backdrop->size * Engine::Vec2(0.5f, 0.02f));
+  driver.Wait(REACTION_TIME);
+  return true;
+}
+
 }  // namespace Playtest

@@ -16,6 +16,8 @@ struct Autoplayer {
   bool TryTapOffer(std::string_view video, std::string_view decline) {
     return (plan.watchesVideos && TryTap(video)) || TryTap(decline);
   }
+  /// Closes the language list, or else the options, when they are open.
+  bool CloseOptions();
 
   Driver& driver;
   const AutoplayPlan& plan;

@@ -52,7 +52,8 @@ bool BuyUpgrade(Autoplayer& player) {
 bool ClosePopups(Autoplayer& player) {
   return player.TryTapOffer("BTN_ClaimRewardAd", "BTN_ClaimReward") ||
          player.TryTapOffer("BTN_X2Get", "CLS_TimeRewardPopupDone/Window/Panel/BTN_Claim") ||
-         player.TryTap("CLS_TimeRewardPopupWait/Window/Panel/BTN_Continue") || player.TryTap("RTF_contents/BTN_Close");
+         player.TryTap("CLS_TimeRewardPopupWait/Window/Panel/BTN_Continue") || player.CloseOptions() ||
+         player.TryTap("ChatingView/CLS_Box/BTN_Close");  // The developer's panel
 }
 
 bool TakeGifts(Autoplayer& player) {

@@ -46,6 +46,7 @@ void OpenTreasureBox(Autoplayer& player) {
 bool PlayTown(Autoplayer& player) {
   if (!Town().IsIn(GameStates::Movement)) return false;
   if (Input::PointerHeld()) player.driver.Release();
+  if (player.CloseOptions()) return true;  // They cover the joystick.
   if (player.plan.watchesVideos) OpenTreasureBox(player);
   while (const Building* building = NextToBuild()) Build(player.driver, *building);
   return player.TryTap("ArcadeTopView/BTN_NextLevel");
