@@ -179,6 +179,8 @@ const Upgrade* BottomView::GetUpgradeData(int level) const {
 
 int BottomView::GetStringCost(int level) const {
   const Upgrade* row = GetUpgradeData(level);
+  // Only a damaged store holds a level below the table's first; it costs what the first does, never nothing.
+  if (!row && !_upgradeStatics.empty() && level < _upgradeStatics.front()->level) row = _upgradeStatics.front();
   return row ? TruncateToInt(static_cast<double>(row->Price())) : 0;
 }
 

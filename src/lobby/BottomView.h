@@ -71,7 +71,7 @@ class BottomView final : public BottomView_Base {
   void LevelUpEffectSet();
 
   const Korvel::Statics::Upgrade* GetUpgradeData(int level) const;
-  /// The price of the step up from a level; 0 without a row.
+  /// The price of the step up from a level; 0 past the last row, the first row's below the first.
   int GetStringCost(int level) const;
   State StateOf(Kind kind, int cap) const;
   void CheckButtons(int coin);

@@ -86,6 +86,18 @@ TEST_F(Upgrades, NothingIsSoldPastTheCap) {
   });
 }
 
+TEST_F(Upgrades, ALevelBelowTheFirstIsNeverFree) {
+  SeedPlayer(2, 100);
+  SeedPrefs({{"UpgradeOfflineReward", 0}, {"UpgradeBossCritical", INT_MIN}});
+  InLobby([](Driver& game) {
+    for (const std::string upgrade : {"OfflineReward", "BossCritical"}) {
+      EXPECT_EQ(TextOf("TMP_" + upgrade + "Cost"), "80") << upgrade;
+    }
+    game.Tap("BTN_BossCritical");
+    EXPECT_EQ(Coins(game), 20);
+  });
+}
+
 TEST_F(Upgrades, AnInterstitialComesOnlyAfterEnoughPurchases) {
   SeedUser({{"stage", 7}, {"coin", 1000}});
   SeedRemoteConfig({{"IS_C_UPGRADE", "3"}, {"IS_P_UPGRADE", "1"}, {"INTERSTIAL_INTERVAL", "5"}});
