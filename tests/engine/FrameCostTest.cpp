@@ -11,6 +11,10 @@
 
 using namespace Engine;
 
+// The replacements below pair `new` with `free`, which is right for them; g++ sees only the standard pairing when it
+// inlines them in an optimised build.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 // Every allocation of the main thread is counted while `counting` is set. The other threads (sound, HTTP) are left out:
 // they have storage of their own to manage.
 namespace {
