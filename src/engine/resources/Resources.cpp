@@ -1,8 +1,13 @@
 #include "engine/resources/Resources.h"
 
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/resources/ContentReader.h"
@@ -33,13 +38,106 @@ struct Entry {
 std::map<std::string, Entry, std::less<>> entries;
 Node settings;
 
-std::string ReadBytes(const Entry& entry) {
-  if (entry.file.empty()) return entry.text;
-  std::ifstream file(entry.file, std::ios::binary);
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot be read");
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return std::move(bytes).str();
+}
+
+std::string ReadBytes(const Entry& entry) { return entry.file.empty() ? entry.text : ReadBytes(entry.file); }
+
+/// Parses the YAML files on a second thread, in the order of their paths, ahead of their first use: the parser is the
+/// slowest step of reading a template, and the first scene needs hundreds of them. What the game asks for before the
+/// thread has come to it is parsed at once where it is asked for, and the thread skips it.
+class ReadAhead {
+ public:
+  ~ReadAhead() { Stop(); }
+
+  void Start(std::vector<std::pair<std::string, fs::path>> files) {
+    Stop();
+    _files = std::move(files);
+    _next = 0;
+    _isStopping = false;
+    _thread = std::thread([this] { Run(); });
+  }
+
+  void Stop() {
+    {
+      std::lock_guard lock(_mutex);
+      _isStopping = true;
+    }
+    if (_thread.joinable()) _thread.join();
+    _files.clear();
+    _documents.clear();
+    _taken.clear();
+  }
+
+  /// From now on the file of `path` is read where it is asked for, as the text given for it may have changed.
+  void Forget(const std::string& path) {
+    std::unique_lock lock(_mutex);
+    _gone.wait(lock, [&] { return _current != path; });
+    _taken.insert(path);
+    _documents.erase(path);
+  }
+
+  /// The document parsed ahead for `path`, once; otherwise it is the caller's to parse. Throws what parsing threw.
+  std::optional<Node> Take(const std::string& path) {
+    std::unique_lock lock(_mutex);
+    _gone.wait(lock, [&] { return _current != path; });
+    _taken.insert(path);
+    const auto found = _documents.find(path);
+    if (found == _documents.end()) return std::nullopt;
+    Parsed parsed = std::move(found->second);
+    _documents.erase(found);
+    lock.unlock();
+    if (parsed.error) std::rethrow_exception(parsed.error);
+    return std::move(parsed.document);
+  }
+
+ private:
+  struct Parsed {
+    Node document;
+    std::exception_ptr error;
+  };
+
+  void Run() {
+    std::unique_lock lock(_mutex);
+    while (!_isStopping && _next < _files.size()) {
+      const auto& [path, file] = _files[_next++];
+      if (_taken.contains(path)) continue;
+      _current = path;
+      lock.unlock();
+      Parsed parsed;
+      try {
+        parsed.document = Node::ParseYaml(ReadBytes(file), path + std::string(YAML));
+      } catch (...) {
+        parsed.error = std::current_exception();
+      }
+      lock.lock();
+      _documents.insert_or_assign(path, std::move(parsed));
+      _current.clear();
+      _gone.notify_all();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _gone;  // The thread has finished with `_current`.
+  std::thread _thread;
+  std::vector<std::pair<std::string, fs::path>> _files;
+  size_t _next = 0;
+  bool _isStopping = false;
+  std::string _current;                                   // The path that the thread is parsing.
+  std::map<std::string, Parsed, std::less<>> _documents;  // Parsed and not yet taken.
+  std::set<std::string, std::less<>> _taken;              // Taken or forgotten: the thread skips these.
+};
+
+ReadAhead readAhead;
+
+Node ParseDocument(const std::string& path, const Entry& entry) {
+  if (std::optional<Node> document = readAhead.Take(path)) return std::move(*document);
+  return Node::ParseYaml(ReadBytes(entry), path + entry.extension);
 }
 
 void Read(const std::string& path, Entry& entry) {
@@ -48,7 +146,7 @@ void Read(const std::string& path, Entry& entry) {
     if (entry.asset) entry.asset->SetPath(path);
     return;
   }
-  const Node document = Node::ParseYaml(ReadBytes(entry), path + entry.extension);
+  const Node document = ParseDocument(path, entry);
   if (path == PALETTE) {
     Color::DefinePalette(document);
   } else if (path == SETTINGS) {
@@ -103,11 +201,17 @@ void Open(const std::vector<std::string>& folders) {
   Close();
   Registry::AddFileType(".json", LoadText);
   for (const std::string& folder : folders) TakeStock(folder);
+  std::vector<std::pair<std::string, fs::path>> files;
+  for (const auto& [path, entry] : entries) {
+    if (entry.extension == YAML) files.emplace_back(path, entry.file);
+  }
+  readAhead.Start(std::move(files));
   Fetch(PALETTE);
   Fetch(SETTINGS);
 }
 
 void Close() {
+  readAhead.Stop();
   entries.clear();
   settings = {};
 }
@@ -119,6 +223,7 @@ std::vector<std::string> ShippedFolders() {
 }
 
 void Define(std::string_view path, std::string text, std::string_view extension) {
+  readAhead.Forget(std::string(path));
   entries.insert_or_assign(std::string(path), Entry{std::string(extension), {}, std::move(text)});
 }
 
