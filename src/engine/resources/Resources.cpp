@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view YAML = ".yaml";
 constexpr std::string_view SETTINGS = "Engine";
 constexpr std::string_view PALETTE = "Palette";
+constexpr std::string_view SCENES = "Scenes/";
 
 struct Entry {
   enum class State { Unread, Loading, Done };
@@ -48,16 +50,20 @@ std::string ReadBytes(const fs::path& path) {
 
 std::string ReadBytes(const Entry& entry) { return entry.file.empty() ? entry.text : ReadBytes(entry.file); }
 
-/// Parses the YAML files on a second thread, in the order of their paths, ahead of their first use: the parser is the
-/// slowest step of reading a template, and the first scene needs hundreds of them. What the game asks for before the
-/// thread has come to it is parsed at once where it is asked for, and the thread skips it.
+/// Parses the YAML files on a second thread ahead of their first use: the parser is the slowest step of reading a
+/// template, and the first scene needs hundreds of them. The scenes come first, and after each file those that it
+/// names, in the order that a load asks for them. What the game asks for before the thread has come to it is parsed at
+/// once where it is asked for, and the thread skips it.
 class ReadAhead {
  public:
   ~ReadAhead() { Stop(); }
 
   void Start(std::vector<std::pair<std::string, fs::path>> files) {
     Stop();
+    std::stable_partition(files.begin(), files.end(), [](const auto& file) { return file.first.starts_with(SCENES); });
     _files = std::move(files);
+    for (size_t i = 0; i < _files.size(); ++i) _indices.emplace(_files[i].first, i);
+    _isStarted.assign(_files.size(), false);
     _next = 0;
     _isStopping = false;
     _thread = std::thread([this] { Run(); });
@@ -70,6 +76,8 @@ class ReadAhead {
     }
     if (_thread.joinable()) _thread.join();
     _files.clear();
+    _indices.clear();
+    _named.clear();
     _documents.clear();
     _taken.clear();
   }
@@ -102,16 +110,47 @@ class ReadAhead {
     std::exception_ptr error;
   };
 
+  /// The next file to parse, or none when all are.
+  std::optional<size_t> Pick() {
+    while (!_named.empty()) {
+      const size_t index = _named.back();
+      _named.pop_back();
+      if (!_isStarted[index]) return index;
+    }
+    while (_next < _files.size()) {
+      if (!_isStarted[_next]) return _next++;
+      ++_next;
+    }
+    return std::nullopt;
+  }
+
+  /// Puts the files that `node` names next, the first named first.
+  void Follow(const Node& node) {
+    const size_t end = _named.size();
+    const auto visit = [&](const auto& self, const Node& item) -> void {
+      if (item.IsText()) {
+        if (const auto found = _indices.find(item.ToText()); found != _indices.end()) _named.push_back(found->second);
+      }
+      for (const Node& child : item) self(self, child);
+    };
+    visit(visit, node);
+    std::reverse(_named.begin() + end, _named.end());
+  }
+
   void Run() {
     std::unique_lock lock(_mutex);
-    while (!_isStopping && _next < _files.size()) {
-      const auto& [path, file] = _files[_next++];
+    while (!_isStopping) {
+      const std::optional<size_t> index = Pick();
+      if (!index) break;
+      _isStarted[*index] = true;
+      const auto& [path, file] = _files[*index];
       if (_taken.contains(path)) continue;
       _current = path;
       lock.unlock();
       Parsed parsed;
       try {
         parsed.document = Node::ParseYaml(ReadBytes(file), path + std::string(YAML));
+        Follow(parsed.document);
       } catch (...) {
         parsed.error = std::current_exception();
       }
@@ -125,8 +164,12 @@ class ReadAhead {
   std::mutex _mutex;
   std::condition_variable _gone;  // The thread has finished with `_current`.
   std::thread _thread;
+  // Only the thread uses these while it runs.
   std::vector<std::pair<std::string, fs::path>> _files;
-  size_t _next = 0;
+  std::map<std::string, size_t, std::less<>> _indices;  // Into `_files`, by path.
+  std::vector<bool> _isStarted;
+  std::vector<size_t> _named;  // Files named by those parsed, to parse next: the last first.
+  size_t _next = 0;            // In `_files`, for when nothing is named.
   bool _isStopping = false;
   std::string _current;                                   // The path that the thread is parsing.
   std::map<std::string, Parsed, std::less<>> _documents;  // Parsed and not yet taken.
