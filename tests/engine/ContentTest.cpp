@@ -128,6 +128,29 @@ TEST_F(ContentTest, EachFaultNamesItsFileAndLine) {
   EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("it needs itself")));
 }
 
+// Files are parsed ahead on a second thread: whichever of the two comes to a file first, each reads as written, a
+// faulty one names its line, and a text given in memory wins over the file.
+TEST_F(ContentTest, FilesReadTheSameWhoeverParsesThem) {
+  TemporaryFolder content;
+  for (int i = 0; i < 40; ++i)
+    content.Write(fmt::format("Things/Thing{:02}.yaml", i), fmt::format("Gadget: {{count: {}}}", i));
+  content.Write("Things/Faulty.yaml", "name: Thing\nscale: ]");
+  content.Write("Things/Replaced.yaml", "Gadget: {count: 1}");
+  for (int round = 0; round < 20; ++round) {
+    Resources::Open({content.Path()});
+    Resources::Define("Things/Replaced", "Gadget: {count: 2}");
+    for (int i = 39; i >= 0; i -= 1 + round % 3) {
+      const auto* gadget = Resources::Template<Gadget>(fmt::format("Things/Thing{:02}", i));
+      ASSERT_TRUE(gadget) << i;
+      EXPECT_EQ(gadget->count, i);
+    }
+    EXPECT_EQ(Resources::Template<Gadget>("Things/Replaced")->count, 2);
+    Resources::Template("Things/Faulty");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Things/Faulty.yaml:2:")));
+  }
+  Resources::Close();
+}
+
 TEST_F(ContentTest, CurvesHoldTheirEndsAndNeverPassTheirKeys) {
   const Curve& curve = Spawn("Gadget: {curve: [[0, 0], [0.1, 1], [1, 1], [2, 3]]}").Get<Gadget>()->curve;
   EXPECT_EQ(curve.Evaluate(-1), 0);

@@ -1,3 +1,4 @@
+#include <mutex>
 #include <set>
 
 #include <yaml-cpp/yaml.h>
@@ -10,7 +11,10 @@ namespace Engine {
 class YamlReader {
  public:
   explicit YamlReader(std::string_view file) {
-    static std::set<std::string, std::less<>> fileNames;
+    // Files are parsed on more than one thread, which may still be at work while statics are destroyed.
+    static auto& mutex = *new std::mutex;
+    static auto& fileNames = *new std::set<std::string, std::less<>>;
+    std::lock_guard lock(mutex);
     _file = &*fileNames.emplace(file).first;
   }
 

@@ -31,6 +31,27 @@ void Unpremultiply(Bitmap& bitmap) {
   }
 }
 
+/// The next smaller level of a premultiplied picture: each pixel the mean of the two by two it covers.
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+  const int lastX = bitmap.width - 1, lastY = bitmap.height - 1;
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const int left = std::min(2 * x, lastX), right = std::min(2 * x + 1, lastX);
+      const int top = std::min(2 * y, lastY), bottom = std::min(2 * y + 1, lastY);
+      const Pixel corners[] = {bitmap.At(left, top), bitmap.At(right, top), bitmap.At(left, bottom),
+                               bitmap.At(right, bottom)};
+      const auto mean = [&](uint8_t Pixel::*channel) {
+        int sum = 2;
+        for (const Pixel& corner : corners) sum += corner.*channel;
+        return static_cast<uint8_t>(sum / 4);
+      };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 Picture::Picture(std::string png) : _png(std::move(png)) {
@@ -63,8 +84,13 @@ unsigned Picture::Prepare() {
   Bitmap bitmap = Read();
   Premultiply(bitmap);
   BindNew(_name, GL_LINEAR_MIPMAP_LINEAR);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The levels are made here rather than by the driver, which without a GPU builds a program for that first.
+  for (int level = 0;; ++level) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    if (bitmap.pixels.empty() || (bitmap.width == 1 && bitmap.height == 1)) break;
+    bitmap = Halved(bitmap);
+  }
   return _name.Get();
 }
 

@@ -1,8 +1,14 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/resources/ContentReader.h"
@@ -17,6 +23,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view YAML = ".yaml";
 constexpr std::string_view SETTINGS = "Engine";
 constexpr std::string_view PALETTE = "Palette";
+constexpr std::string_view SCENES = "Scenes/";
 
 struct Entry {
   enum class State { Unread, Loading, Done };
@@ -33,13 +40,147 @@ struct Entry {
 std::map<std::string, Entry, std::less<>> entries;
 Node settings;
 
-std::string ReadBytes(const Entry& entry) {
-  if (entry.file.empty()) return entry.text;
-  std::ifstream file(entry.file, std::ios::binary);
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot be read");
   std::ostringstream bytes;
   bytes << file.rdbuf();
   return std::move(bytes).str();
+}
+
+std::string ReadBytes(const Entry& entry) { return entry.file.empty() ? entry.text : ReadBytes(entry.file); }
+
+/// Parses the YAML files on a second thread ahead of their first use: the parser is the slowest step of reading a
+/// template, and the first scene needs hundreds of them. The scenes come first, and after each file those that it
+/// names, in the order that a load asks for them. What the game asks for before the thread has come to it is parsed at
+/// once where it is asked for, and the thread skips it.
+class ReadAhead {
+ public:
+  ~ReadAhead() { Stop(); }
+
+  void Start(std::vector<std::pair<std::string, fs::path>> files) {
+    Stop();
+    std::stable_partition(files.begin(), files.end(), [](const auto& file) { return file.first.starts_with(SCENES); });
+    _files = std::move(files);
+    for (size_t i = 0; i < _files.size(); ++i) _indices.emplace(_files[i].first, i);
+    _isStarted.assign(_files.size(), false);
+    _next = 0;
+    _isStopping = false;
+    _thread = std::thread([this] { Run(); });
+  }
+
+  void Stop() {
+    {
+      std::lock_guard lock(_mutex);
+      _isStopping = true;
+    }
+    if (_thread.joinable()) _thread.join();
+    _files.clear();
+    _indices.clear();
+    _named.clear();
+    _documents.clear();
+    _taken.clear();
+  }
+
+  /// From now on the file of `path` is read where it is asked for, as the text given for it may have changed.
+  void Forget(const std::string& path) {
+    std::unique_lock lock(_mutex);
+    _gone.wait(lock, [&] { return _current != path; });
+    _taken.insert(path);
+    _documents.erase(path);
+  }
+
+  /// The document parsed ahead for `path`, once; otherwise it is the caller's to parse. Throws what parsing threw.
+  std::optional<Node> Take(const std::string& path) {
+    std::unique_lock lock(_mutex);
+    _gone.wait(lock, [&] { return _current != path; });
+    _taken.insert(path);
+    const auto found = _documents.find(path);
+    if (found == _documents.end()) return std::nullopt;
+    Parsed parsed = std::move(found->second);
+    _documents.erase(found);
+    lock.unlock();
+    if (parsed.error) std::rethrow_exception(parsed.error);
+    return std::move(parsed.document);
+  }
+
+ private:
+  struct Parsed {
+    Node document;
+    std::exception_ptr error;
+  };
+
+  /// The next file to parse, or none when all are.
+  std::optional<size_t> Pick() {
+    while (!_named.empty()) {
+      const size_t index = _named.back();
+      _named.pop_back();
+      if (!_isStarted[index]) return index;
+    }
+    while (_next < _files.size()) {
+      if (!_isStarted[_next]) return _next++;
+      ++_next;
+    }
+    return std::nullopt;
+  }
+
+  /// Puts the files that `node` names next, the first named first.
+  void Follow(const Node& node) {
+    const size_t end = _named.size();
+    const auto visit = [&](const auto& self, const Node& item) -> void {
+      if (item.IsText()) {
+        if (const auto found = _indices.find(item.ToText()); found != _indices.end()) _named.push_back(found->second);
+      }
+      for (const Node& child : item) self(self, child);
+    };
+    visit(visit, node);
+    std::reverse(_named.begin() + end, _named.end());
+  }
+
+  void Run() {
+    std::unique_lock lock(_mutex);
+    while (!_isStopping) {
+      const std::optional<size_t> index = Pick();
+      if (!index) break;
+      _isStarted[*index] = true;
+      const auto& [path, file] = _files[*index];
+      if (_taken.contains(path)) continue;
+      _current = path;
+      lock.unlock();
+      Parsed parsed;
+      try {
+        parsed.document = Node::ParseYaml(ReadBytes(file), path + std::string(YAML));
+        Follow(parsed.document);
+      } catch (...) {
+        parsed.error = std::current_exception();
+      }
+      lock.lock();
+      _documents.insert_or_assign(path, std::move(parsed));
+      _current.clear();
+      _gone.notify_all();
+    }
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _gone;  // The thread has finished with `_current`.
+  std::thread _thread;
+  // Only the thread uses these while it runs.
+  std::vector<std::pair<std::string, fs::path>> _files;
+  std::map<std::string, size_t, std::less<>> _indices;  // Into `_files`, by path.
+  std::vector<bool> _isStarted;
+  std::vector<size_t> _named;  // Files named by those parsed, to parse next: the last first.
+  size_t _next = 0;            // In `_files`, for when nothing is named.
+  bool _isStopping = false;
+  std::string _current;                                   // The path that the thread is parsing.
+  std::map<std::string, Parsed, std::less<>> _documents;  // Parsed and not yet taken.
+  std::set<std::string, std::less<>> _taken;              // Taken or forgotten: the thread skips these.
+};
+
+ReadAhead readAhead;
+
+Node ParseDocument(const std::string& path, const Entry& entry) {
+  if (std::optional<Node> document = readAhead.Take(path)) return std::move(*document);
+  return Node::ParseYaml(ReadBytes(entry), path + entry.extension);
 }
 
 void Read(const std::string& path, Entry& entry) {
@@ -48,7 +189,7 @@ void Read(const std::string& path, Entry& entry) {
     if (entry.asset) entry.asset->SetPath(path);
     return;
   }
-  const Node document = Node::ParseYaml(ReadBytes(entry), path + entry.extension);
+  const Node document = ParseDocument(path, entry);
   if (path == PALETTE) {
     Color::DefinePalette(document);
   } else if (path == SETTINGS) {
@@ -103,11 +244,17 @@ void Open(const std::vector<std::string>& folders) {
   Close();
   Registry::AddFileType(".json", LoadText);
   for (const std::string& folder : folders) TakeStock(folder);
+  std::vector<std::pair<std::string, fs::path>> files;
+  for (const auto& [path, entry] : entries) {
+    if (entry.extension == YAML) files.emplace_back(path, entry.file);
+  }
+  readAhead.Start(std::move(files));
   Fetch(PALETTE);
   Fetch(SETTINGS);
 }
 
 void Close() {
+  readAhead.Stop();
   entries.clear();
   settings = {};
 }
@@ -119,6 +266,7 @@ std::vector<std::string> ShippedFolders() {
 }
 
 void Define(std::string_view path, std::string text, std::string_view extension) {
+  readAhead.Forget(std::string(path));
   entries.insert_or_assign(std::string(path), Entry{std::string(extension), {}, std::move(text)});
 }
 
