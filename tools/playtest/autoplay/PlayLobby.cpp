@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/save/User.h"
 #include "app/save/UserData.h"
 #include "app/statics/CampaignRows.h"
@@ -35,11 +37,13 @@ double CostToReach(int level) {
 }
 
 bool BuyUpgrade(Autoplayer& player) {
+  // A damaged store may hold a level below the first, whose step up the game prices as the first.
+  const auto levelOf = [](const Budget& budget) { return std::max(budget.Level(), 1); };
   double wealth = User::Coin();
-  for (const Budget& budget : BUDGETS) wealth += CostToReach(budget.Level());
+  for (const Budget& budget : BUDGETS) wealth += CostToReach(levelOf(budget));
 
   for (const Budget& budget : BUDGETS) {
-    const double costSoFar = CostToReach(budget.Level()), costAfter = CostToReach(budget.Level() + 1);
+    const double costSoFar = CostToReach(levelOf(budget)), costAfter = CostToReach(levelOf(budget) + 1);
     const bool isDue = costAfter <= budget.share * wealth && costAfter - costSoFar <= User::Coin();
     const auto price = FindWidget(fmt::format("TMP_{}Cost", budget.name));
     const bool isMaxed = price && price->text == "MAX";
