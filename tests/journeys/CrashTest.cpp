@@ -1,6 +1,5 @@
 // Whatever stops the game, and whichever step of a save fails, the next start finds every file whole, old or new.
 #include <csignal>
-#include <filesystem>
 #include <random>
 #include <set>
 
@@ -22,11 +21,8 @@ class CrashJourney : public GameTest {
  protected:
   /// The files that the game could not read, and kept aside.
   std::vector<std::string> DamagedFiles() const {
-    std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) {
-      const std::string name = file.path().filename().string();
-      if (name.find(".damaged") != name.npos) names.push_back(name);
-    }
+    std::vector<std::string> names = dataFolder.Names();
+    std::erase_if(names, [](const std::string& name) { return name.find(".damaged") == name.npos; });
     return names;
   }
 
@@ -38,8 +34,8 @@ class CrashJourney : public GameTest {
   }
 
   void Restore(const TemporaryFolder& copy) {
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) std::filesystem::remove_all(file);
-    std::filesystem::copy(copy.Path(), dataFolder.Path(), std::filesystem::copy_options::recursive);
+    dataFolder.Clear();
+    dataFolder.CopyFrom(copy);
   }
 };
 
@@ -88,7 +84,7 @@ TEST_F(CrashJourney, EachStepOfTheSavesAtAStageEndMayFailAndEveryFileStaysWhole)
   SeedUser({{"stage", 4}, {"coin", 300}});
   Play([](Driver& game) { game.Until("loaded", "true"); });  // It writes what a first start writes.
   const TemporaryFolder before, results;
-  std::filesystem::copy(dataFolder.Path(), before.Path(), std::filesystem::copy_options::recursive);
+  before.CopyFrom(dataFolder);
   const DateTime now = options.now;
 
   const auto playAStage = [&](std::optional<int> failing) {

@@ -1,5 +1,5 @@
 // Files of the data folder mangled in every way: the game starts and plays a stage, and keeps what it could not read.
-#include <filesystem>
+#include <algorithm>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -75,22 +75,18 @@ bool IsReadable(std::string_view name, const std::string& bytes) {
 class DamagedFilesJourney : public GameTest {
  protected:
   std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) {
-      const std::string name = file.path().filename().string();
-      if (IsEncoded(name) || name == "prefs.json" || name == "remote_config.json") names.push_back(name);
-    }
-    std::ranges::sort(names);
+    std::vector<std::string> names = dataFolder.Names();
+    std::erase_if(names, [](const std::string& name) {
+      return !IsEncoded(name) && name != "prefs.json" && name != "remote_config.json";
+    });
     return names;
   }
 
   /// Whether the bytes are still in the folder, under the file's name or kept aside beside it.
   bool Holds(const std::string& name, const std::string& bytes) const {
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) {
-      const std::string found = file.path().filename().string();
-      if (found.starts_with(name) && dataFolder.Read(found) == bytes) return true;
-    }
-    return false;
+    return std::ranges::any_of(dataFolder.Names(), [&](const std::string& found) {
+      return found.starts_with(name) && dataFolder.Read(found) == bytes;
+    });
   }
 };
 
@@ -102,12 +98,12 @@ TEST_F(DamagedFilesJourney, TheGamePlaysOnAndKeepsEachFileThatItCouldNotRead) {
   const std::vector<std::string> files = Files();
   ASSERT_EQ(files.size(), 6);
   const TemporaryFolder before;
-  std::filesystem::copy(dataFolder.Path(), before.Path());
+  before.CopyFrom(dataFolder);
 
   int unreadable = 0;
   for (int round = 0, rounds = Soaked(24); round < rounds && !HasFailure(); ++round) {
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) std::filesystem::remove(file);
-    std::filesystem::copy(before.Path(), dataFolder.Path());
+    dataFolder.Clear();
+    dataFolder.CopyFrom(before);
 
     // One file in turn, and now and then another with it. A save is mangled inside its Base64 or outside it.
     Mangler mangler(round);

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <map>
 
 #include "playtest/Autoplay.h"
@@ -31,7 +30,7 @@ TEST_F(MonkeyTest, BreaksNothingFromAnyStartAndAutoplayCarriesOnAfterIt) {
   int seed = 0;
   for (const Start& start : starts) {
     SCOPED_TRACE(start.name);
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) std::filesystem::remove_all(file);
+    dataFolder.Clear();
     options.seed = ++seed;
     SeedUser({{"stage", start.stage}, {"coin", 400 * start.stage}});
     SeedPrefs({{"bs_ticket", 2}});
@@ -58,8 +57,7 @@ TEST_F(MonkeyTest, TheSameSeedGivesTheSameRunDrawnOrNot) {
     });
     // And every file that it left, the log of events among them.
     std::map<std::string, std::string> files;
-    for (const auto& file : std::filesystem::directory_iterator(freshSave.Path())) {
-      const std::string name = file.path().filename().string();
+    for (const std::string& name : freshSave.Names()) {
       if (name != "shot.png") files[name] = freshSave.Read(name);
     }
     EXPECT_GE(files.size(), 5);

@@ -1,5 +1,6 @@
 #include "support/TemporaryFolder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,4 +29,19 @@ std::string TemporaryFolder::Read(std::string_view name) const {
   std::ostringstream bytes;
   bytes << std::ifstream(PathOf(name), std::ios::binary).rdbuf();
   return bytes.str();
+}
+
+std::vector<std::string> TemporaryFolder::Names() const {
+  std::vector<std::string> names;
+  for (const auto& file : fs::directory_iterator(_path)) names.push_back(file.path().filename().string());
+  std::ranges::sort(names);
+  return names;
+}
+
+void TemporaryFolder::Clear() const {
+  for (const auto& file : fs::directory_iterator(_path)) fs::remove_all(file);
+}
+
+void TemporaryFolder::CopyFrom(const TemporaryFolder& other) const {
+  fs::copy(other.Path(), _path, fs::copy_options::recursive);
 }

@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <cstring>
-#include <filesystem>
 #include <sstream>
 
 #include <sys/prctl.h>
@@ -100,7 +99,7 @@ void GameTest::PlayInEveryLanguageAndSize(const std::function<void(Driver&)>& sc
     for (const Korvel::ELanguage language : LANGUAGES) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(language), size.x, size.y));
       const TemporaryFolder copy;
-      std::filesystem::copy(dataFolder.Path(), copy.Path());
+      copy.CopyFrom(dataFolder);
       prefs.Set("sa_l", static_cast<int>(language));
       copy.Write("prefs.json", prefs.ToJson());
 
