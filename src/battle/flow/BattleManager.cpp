@@ -174,9 +174,12 @@ void BattleManager::OnUpdate() {
   switch (phase) {
     case LOBBY: return UpdateHideFarEnemy();
     case RUNNING:
-    case ENDGAME:
       SetCameraTargetX();
       UpdateHideFarEnemy();
+      return UpdateUI();
+    case ENDGAME:
+      UpdateHideFarEnemy();
+      SetCameraTargetX();
       return UpdateUI();
     case BS_ENDGAME_READY:
     case BS_ENDGAME_REACH_TO_BOSS: return SetCameraTargetX();

@@ -81,6 +81,7 @@ void BattleManager::OnPressStartBoost() {
   if (std::exchange(_boostOffer.lockedBtn, true)) return;
   TimeManager::Shared()->StopMotion(VIDEO_HIT_STOP);
   WatchVideo(*this, AdsHelper::ShowRewardedVideo_IngameStartBoost, [this](bool isRewarded) {
+    // An earned boost keeps the offer locked: it closes on its next frame, and a tap before that would ask again.
     _boostOffer.lockedBtn = isRewarded;
     if (!isRewarded) return TimeManager::Shared()->EndStopMotion();
     _boostOffer.isWait = false;
@@ -177,8 +178,9 @@ Routine BattleManager::CO_IntroduceBossAndStage() {
   co_await Seconds(INTRO_HOLD_TIME);
   PlayCamera("Introduce_Glide");
 
-  for (float elapsed = 0, gain = 0; elapsed < INTRO_GLIDE_TIME; gain += Time::Delta() * INTRO_GLIDE_GAIN) {
+  for (float elapsed = 0, gain = 0; elapsed < INTRO_GLIDE_TIME;) {
     elapsed += Time::Delta() + gain;
+    gain += Time::Delta() * INTRO_GLIDE_GAIN;
     cameraContainer->SetPosition(Lerp(start, Vec3(0), elapsed / INTRO_GLIDE_TIME));
     co_await NextFrame();
   }

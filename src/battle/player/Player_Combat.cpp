@@ -234,6 +234,7 @@ Routine Player::SlowMotionAWhile(float timeScale, float duration) {
 void Player::ReviveAt(Vec3 destination) {
   ResetJump();  // A move that outlived it must not carry it off again.
   SetAlive(true);
+  if (animator) animator->SetEnabled(true);
   Show(_shadow, true);
   level = Battle().LastLevelBeforeDie;
   RebuildLooks();

@@ -121,9 +121,9 @@ void BattleManager::EnemyLevelUpWithStageIncrease() {
       "Null 인 Enemy가 있습니다!!");
   if (!lastElite) return;
 
+  const int rise = Lobby::UI::StageDataManager::Shared().GetStageRecommendedLevel(User::Stage());
   auto* initializer = lastElite->Owner().Get<EnemyInitializer>();
   if (!initializer) return Log::Error("마지막 엘리트몹이 EnemyInitializer 를 안가지고 있습니다!");
-  const int rise = Lobby::UI::StageDataManager::Shared().GetStageRecommendedLevel(User::Stage());
   SetAuthoredLevel(*lastElite, *initializer, SaturatingAdd(initializer->initialLevel, rise));
 }
 
