@@ -8,6 +8,7 @@
 #include "battle/stage/WaveInfo.h"
 #include "battle/ui/BattleUIManager.h"
 #include "battle/units/BossEnemy.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Time.h"
 #include "engine/host/Frame.h"
 #include "playtest/Autoplay.h"
@@ -243,6 +244,21 @@ TEST_F(RunTest, ThePlainResultPanelPaysOnceAndGoesOn) {
     EXPECT_TRUE(game.WaitFor([&battle] { return !battle; }, 10));
     EXPECT_EQ(User::Coin(), 2 * due);
   });
+}
+
+TEST_F(RunTest, AnEntryThatSwitchesOnLeavesThePhaseThatWasAskedFor) {
+  for (const auto phase : {E_GamePhase::GOLD_KEY_REWARD, E_GamePhase::RESULT_START}) {
+    SCOPED_TRACE(std::string(EnumName(phase)));
+    SeedUser({{"stage", 2}});
+    SeedRemoteConfig({{"IR_STAGE_INTERVAL", "0"}});  // No trial offer.
+    Play([phase](Driver& game) {
+      game.Until("loaded", "true");
+      Common::UserData::SetGoldenKey(2);
+      Battle().SwitchPhase(phase);
+      game.Until("widget", "CLS_IncreaseCoin");
+      EXPECT_EQ(Battle().phase, phase) << "the result screen is up, but the phase is the one first asked for";
+    });
+  }
 }
 
 TEST_F(RunTest, NoStageNumberOrRemoteValueBreaksARun) {
