@@ -237,6 +237,15 @@ TEST_F(Ads, GateAllowsSoManyFurtherShowsInAWindow) {
     answers.push_back(AdManager::CheckInterstitial(1));
   }
   EXPECT_THAT(answers, ElementsAre(true, true, false, true, true, false));
+
+  // An empty first part is a window of no seconds, not a missing one.
+  SetRemote("INTERSTIAL_N_SEC_N_SHOW", ";2");
+  answers.clear();
+  for (const double wait : {100, 0, 0, 0}) {
+    host->StayInBackground(wait);
+    answers.push_back(AdManager::CheckInterstitial(1));
+  }
+  EXPECT_THAT(answers, ElementsAre(true, true, true, false));
 }
 
 TEST_F(Ads, BannerComesAndGoesAndCountsItsImpressions) {

@@ -158,6 +158,15 @@ TEST_F(SaveTest, TheStarterColourHoldsUntilAKnownOneIsChosen) {
   EXPECT_EQ(Prefs::GetInt("ud_sci"), 5);
 }
 
+TEST_F(SaveTest, AStoredColourThatTheTablesLackReadsAsTheStarterOne) {
+  LoadTables();
+  DataBase::Edit<RemoteConfig>(RemoteConfig::STARTERPACK_COLOR)->value = "3";
+  Prefs::SetInt("ud_sci", 999);
+  EXPECT_EQ(UserData::SkinColorId(), 3);
+  EXPECT_EQ(Prefs::GetInt("ud_sci"), 999);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(SaveTest, TheOfflineClockCountsWholeMinutesAndRestartsWhenUnreadable) {
   Prefs::SetString("LastSaveTime", "yesterday");
   EXPECT_EQ(UserData::GetCurrentOfflineMinute(), 0);

@@ -41,9 +41,11 @@ bool IsIntervalOver() {
 }
 
 bool TakeRoomInWindow() {
-  std::vector<int> rule = Util::ToIntList(Statics::GetRemoteConfigValue(RemoteConfig::INTERSTIAL_N_SEC_N_SHOW), ';');
+  // Part by part, so that an empty first part still counts as the seconds.
+  std::vector<std::string> rule =
+      Util::ToStringList(Statics::GetRemoteConfigValue(RemoteConfig::INTERSTIAL_N_SEC_N_SHOW), ';');
   rule.resize(2);
-  const int seconds = rule[0], furtherShows = rule[1];
+  const int seconds = Util::IntValue(rule[0]), furtherShows = Util::IntValue(rule[1]);
 
   if (DateTime::Now().SecondsSince(_prvTime) > seconds) {
     _prvTime = DateTime::Now();

@@ -46,9 +46,11 @@ class ReadOnce {
  public:
   explicit constexpr ReadOnce(std::string_view key) : _key(key) {}
 
-  int Get(int whenUnset = 0) {
-    if (_value == UNSET) _value = Prefs::GetInt(_key, UNSET);
-    if (_value == UNSET) _value = whenUnset;
+  /// A stored value that `isUsable` turns away reads as though there were none.
+  int Get(int whenUnset = 0, bool (*isUsable)(int) = nullptr) {
+    if (_value != UNSET) return _value;
+    _value = Prefs::GetInt(_key, UNSET);
+    if (_value == UNSET || (isUsable && !isUsable(_value))) _value = whenUnset;
     return _value;
   }
   void Set(int value) { Prefs::SetInt(_key, _value = value); }
@@ -130,7 +132,11 @@ void UserData::Option::SetSound(bool isOn) {
   }
 }
 
-int UserData::SkinColorId() { return _skinColorId.Get(GetRemoteConfigInt(RemoteConfig::STARTERPACK_COLOR)); }
+int UserData::SkinColorId() {
+  // A colour that the tables do not have can only come from a damaged store: the starter colour stands in for it.
+  const auto isColor = [](int id) { return DataBase::Get<CharacterColor>(id) != nullptr; };
+  return _skinColorId.Get(GetRemoteConfigInt(RemoteConfig::STARTERPACK_COLOR), isColor);
+}
 
 void UserData::SetSkinColorId(int id) {
   if (!DataBase::Get<CharacterColor>(id)) {
