@@ -177,8 +177,9 @@ Routine BattleManager::CO_IntroduceBossAndStage() {
   co_await Seconds(INTRO_HOLD_TIME);
   PlayCamera("Introduce_Glide");
 
-  for (float elapsed = 0, gain = 0; elapsed < INTRO_GLIDE_TIME; gain += Time::Delta() * INTRO_GLIDE_GAIN) {
+  for (float elapsed = 0, gain = 0; elapsed < INTRO_GLIDE_TIME;) {
     elapsed += Time::Delta() + gain;
+    gain += Time::Delta() * INTRO_GLIDE_GAIN;  // The glide speeds up the longer it lasts.
     cameraContainer->SetPosition(Lerp(start, Vec3(0), elapsed / INTRO_GLIDE_TIME));
     co_await NextFrame();
   }
