@@ -60,7 +60,8 @@ void AfterImageFx::OnAfterUpdate() {
   std::erase_if(_datas, [&ageOf](const MeshData& image) { return ageOf(image) > image.LeftTime; });
   for (const MeshData& image : _datas) {
     const float faded = InverseLerp(0, image.LeftTime, ageOf(image));
-    image.Mat->SetColor(_matPropertyName, Lerp(_matPropertyBeginColor, _matPropertyFinishColor, faded));
+    if (image.Mat->HasProperty(_matPropertyName))
+      image.Mat->SetColor(_matPropertyName, Lerp(_matPropertyBeginColor, _matPropertyFinishColor, faded));
     DrawMeshThisFrame(image.Mesh, Mat4(1), image.Mat, Owner().GetLayer());
   }
 }

@@ -228,9 +228,7 @@ class Player final : public Unit {
 
   Engine::Routine MoveToCenterWhile1SecProc();
   Engine::Routine CO_MoveToDest(Engine::Vec3 destPos, float duration);
-  Engine::Routine CO_BossBattle_ReachToBoss(Engine::Vec3 destPos, float durationTime) {
-    return CO_MoveToDest(destPos, durationTime);
-  }
+  Engine::Routine CO_BossBattle_ReachToBoss(Engine::Vec3 destPos, float durationTime);
 
   void CollisionProc(const Engine::Object& other);
   bool Beats(const Enemy& enemy) const;
