@@ -81,7 +81,7 @@ void BattleManager::OnPressStartBoost() {
   if (std::exchange(_boostOffer.lockedBtn, true)) return;
   TimeManager::Shared()->StopMotion(VIDEO_HIT_STOP);
   WatchVideo(*this, AdsHelper::ShowRewardedVideo_IngameStartBoost, [this](bool isRewarded) {
-    _boostOffer.lockedBtn = isRewarded;
+    _boostOffer.lockedBtn = isRewarded;  // A paid offer closes on its next frame: no second video before then.
     if (!isRewarded) return TimeManager::Shared()->EndStopMotion();
     _boostOffer.isWait = false;
     EnterStartBoost();
