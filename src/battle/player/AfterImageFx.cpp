@@ -32,10 +32,13 @@ void AfterImageFx::PlayCapture(int count, float interval, float leftTime) {
       Co_Capture(count, interval < 0 ? _creationsInterval : interval, leftTime < 0 ? _leftTime : leftTime));
 }
 
+// The first image comes at once, then one on the first frame past each interval.
 Routine AfterImageFx::Co_Capture(int count, float interval, float leftTime) {
-  for (; count > 0; --count) {
+  for (double last = -100; count > 0; co_await NextFrame()) {
+    if (Time::Now() - last <= interval) continue;
     CreateAfterImage(leftTime);
-    co_await Seconds(interval);
+    --count;
+    last = Time::Now();
   }
 }
 
