@@ -1,5 +1,6 @@
 #include "RunTest.h"
 #include "battle/flow/TimeManager.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 
 using namespace Engine;
@@ -52,6 +53,20 @@ TEST_P(RunAtFrameRateTest, EachMoveCarriesTheHeroOverItsGap) {
       EXPECT_EQ(Hero().Phase(), RUNNING);
       EXPECT_FALSE(Hero().IsJumping());
       EXPECT_NEAR(HeroPosition().y, 0, 0.01f);
+    });
+  }
+}
+
+TEST_P(RunAtFrameRateTest, OnlyARailLongerThanTheGrindingRunUpShowsTheGrind) {
+  for (const float length : {17.4f, 30.0f}) {
+    SCOPED_TRACE(length);
+    Lay({Road(0, 300),
+         Place("Track/Rail", 0, 40, fmt::format("Spline: {{points: [[0, 0.6, 1], [0, 0.6, {}]]}}", 1 + length))});
+    PlayRun([length](Driver& game) {
+      const bool grinds = game.WaitFor([] { return Hero().animator->CurrentState() == "GrindRail_Enter"; }, 4);
+      EXPECT_EQ(grinds, length > 17.5f);
+      RunTo(game, 120);
+      EXPECT_EQ(Hero().Phase(), RUNNING);
     });
   }
 }

@@ -222,8 +222,8 @@ class BattleManager final : public Engine::Component {
   static void SetGradientColor(Engine::Gradient& gradient, Engine::Color destColor);
   /// `BlendOver` with its clock in a member, so that a second start also rewinds a blend that is under way.
   Engine::Routine Co_Convert(float* timer, float duration, std::function<void(float)> show);
-  Engine::Routine CO_ChangeSkyFogColor(Engine::Color originA, Engine::Color originB, Engine::Color destA,
-                                       Engine::Color destB);
+  Engine::Routine CO_ChangeSkyFogColor(Engine::Color OriginA_, Engine::Color OriginB_, Engine::Color DestA_,
+                                       Engine::Color DestB_);
   Engine::Routine CO_ChangeSkyBoxColor(bool goGate);
   Engine::Routine CO_ChangeGroundFogColor(bool goGate);
   Engine::Routine CO_ShowHideBuildings(bool goGate);

@@ -81,8 +81,7 @@ void BattleManager::OnPressStartBoost() {
   if (std::exchange(_boostOffer.lockedBtn, true)) return;
   TimeManager::Shared()->StopMotion(VIDEO_HIT_STOP);
   WatchVideo(*this, AdsHelper::ShowRewardedVideo_IngameStartBoost, [this](bool isRewarded) {
-    // An earned boost keeps the offer locked: it closes on its next frame, and a tap before that would ask again.
-    _boostOffer.lockedBtn = isRewarded;
+    _boostOffer.lockedBtn = isRewarded;  // A paid offer closes on its next frame: no second video before then.
     if (!isRewarded) return TimeManager::Shared()->EndStopMotion();
     _boostOffer.isWait = false;
     EnterStartBoost();
@@ -180,7 +179,7 @@ Routine BattleManager::CO_IntroduceBossAndStage() {
 
   for (float elapsed = 0, gain = 0; elapsed < INTRO_GLIDE_TIME;) {
     elapsed += Time::Delta() + gain;
-    gain += Time::Delta() * INTRO_GLIDE_GAIN;
+    gain += Time::Delta() * INTRO_GLIDE_GAIN;  // The glide speeds up the longer it lasts.
     cameraContainer->SetPosition(Lerp(start, Vec3(0), elapsed / INTRO_GLIDE_TIME));
     co_await NextFrame();
   }

@@ -32,10 +32,13 @@ void AfterImageFx::PlayCapture(int count, float interval, float leftTime) {
       Co_Capture(count, interval < 0 ? _creationsInterval : interval, leftTime < 0 ? _leftTime : leftTime));
 }
 
+// The first image comes at once, then one on the first frame past each interval.
 Routine AfterImageFx::Co_Capture(int count, float interval, float leftTime) {
-  for (; count > 0; --count) {
+  for (double last = -100; count > 0; co_await NextFrame()) {
+    if (Time::Now() - last <= interval) continue;
     CreateAfterImage(leftTime);
-    co_await Seconds(interval);
+    --count;
+    last = Time::Now();
   }
 }
 
@@ -60,7 +63,8 @@ void AfterImageFx::OnAfterUpdate() {
   std::erase_if(_datas, [&ageOf](const MeshData& image) { return ageOf(image) > image.LeftTime; });
   for (const MeshData& image : _datas) {
     const float faded = InverseLerp(0, image.LeftTime, ageOf(image));
-    image.Mat->SetColor(_matPropertyName, Lerp(_matPropertyBeginColor, _matPropertyFinishColor, faded));
+    if (image.Mat->HasProperty(_matPropertyName))
+      image.Mat->SetColor(_matPropertyName, Lerp(_matPropertyBeginColor, _matPropertyFinishColor, faded));
     DrawMeshThisFrame(image.Mesh, Mat4(1), image.Mat, Owner().GetLayer());
   }
 }

@@ -216,7 +216,7 @@ class Player final : public Unit {
   Engine::Routine CO_Jumping_FinishLine();
   Engine::Routine CO_Jumping_FallRecovery();
   Engine::Routine Dash_Proc(float dashAmount, bool isWaterDash);
-  Engine::Routine Co_RollDown(float duration, float endY, float distance);
+  Engine::Routine Co_RollDown(float duration, float endY, float distance, bool startsAtOnce = false);
   Engine::Routine EnterWallRideMode_Proc(E_DIR dir);
   Engine::Routine ExitWallRideMode_Proc();
   Engine::Routine Co_EnterGrindRailMode(Engine::Ref<Engine::Spline> spline);
@@ -228,9 +228,7 @@ class Player final : public Unit {
 
   Engine::Routine MoveToCenterWhile1SecProc();
   Engine::Routine CO_MoveToDest(Engine::Vec3 destPos, float duration);
-  Engine::Routine CO_BossBattle_ReachToBoss(Engine::Vec3 destPos, float durationTime) {
-    return CO_MoveToDest(destPos, durationTime);
-  }
+  Engine::Routine CO_BossBattle_ReachToBoss(Engine::Vec3 destPos, float durationTime);
 
   void CollisionProc(const Engine::Object& other);
   bool Beats(const Enemy& enemy) const;

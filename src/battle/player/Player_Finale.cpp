@@ -72,6 +72,16 @@ void Player::BossBattle_ReachToBoss(Vec3 destination, float durationTime) {
   StartRoutine(CO_BossBattle_ReachToBoss(destination, durationTime));
 }
 
+// Unlike a hop, the flight takes the time of the frame that it has just waited for.
+Routine Player::CO_BossBattle_ReachToBoss(Vec3 destPos, float durationTime) {
+  const Vec3 start = Position();
+  for (float elapsed = 0; elapsed < durationTime; elapsed += Time::Delta()) {
+    Owner().SetPosition(Lerp(start, destPos, elapsed / durationTime));
+    co_await NextFrame();
+  }
+  Owner().SetPosition(destPos);
+}
+
 void Player::BossBattle_FinishSelect() {
   MoveToDest({_dimensionPivotPosX, 0, Position().z}, HOP_TIME);
   PlayAnimation("BS_Finish_Ready");

@@ -168,13 +168,14 @@ Routine Player::Dash_Proc(float dashAmount, bool isWaterDash) {
   Land(SOFT_LANDING);
 }
 
-/// The somersault from a wall, a rail or a rope back onto the track.
-Routine Player::Co_RollDown(float duration, float endY, float distance) {
+/// The somersault from a wall, a rail or a rope back onto the track. Unless it `startsAtOnce`, its first frame already
+/// counts.
+Routine Player::Co_RollDown(float duration, float endY, float distance, bool startsAtOnce) {
   PlayAtSpeed("Jump_Roll", 1 / duration);
   TurnSkin(Vec3(0));
   const Vec3 start = Position();
   const float labelShift = playerCanvas->LocalPosition().x;
-  for (jumpTimer = TimeManager::deltaTime(); jumpTimer < duration;) {
+  for (jumpTimer = startsAtOnce ? 0 : TimeManager::deltaTime(); jumpTimer < duration;) {
     const float t = jumpTimer / duration;
     SetHeightAndDepth(Lerp(start.y, endY, t), start.z + t * distance);
     SetLabelShift(labelShift * (1 - t));
@@ -204,14 +205,17 @@ Routine Player::EnterWallRideMode_Proc(E_DIR dir) {
   const Vec2 start = Position();
   const Vec2 wall{_dimensionPivotPosX + side * (Battle().data_StageConfig->Player_MoveMaxX + WALL_BEYOND_EDGE),
                   std::abs(side) * wallRidingCenterY};
-  for (float elapsed = TimeManager::deltaTime();; elapsed += TimeManager::deltaTime()) {
-    const float t = Clamp01(elapsed / enterDuration);
+  const auto pose = [&](float t) {
     Owner().SetPosition({Lerp(start, wall, t), Position().z});
     TurnSkin({0, 0, side * wallRidingAngle * t});
     SetLabelShift(isRight ? -t : t);
-    if (t == 1) break;
+  };
+  for (float elapsed = TimeManager::deltaTime(); elapsed < enterDuration;) {
+    pose(elapsed / enterDuration);
+    elapsed += TimeManager::deltaTime();
     co_await NextFrame();
   }
+  pose(1);
   if (side != 0) SwitchPhase(isRight ? WALL_RIDING_R_ING : WALL_RIDING_L_ING);
 }
 
@@ -224,7 +228,7 @@ Routine Player::ExitWallRideMode_Proc() {
   const bool isRight = _phase == WALL_RIDING_R_ING;
   SwitchPhase(isRight ? WALL_RIDING_R_EXIT : WALL_RIDING_L_EXIT);
   Battle().PlayCamera(isRight ? "WallRide_Exit_R" : "WallRide_Exit_L");
-  co_await Co_RollDown(exitDuration, 0, jumpAmountZ_ExitWallRideMode);
+  co_await Co_RollDown(exitDuration, 0, jumpAmountZ_ExitWallRideMode, true);
   Land(HARD_LANDING);
 }
 
@@ -242,10 +246,12 @@ Routine Player::Co_EnterGrindRailMode(Ref<Spline> spline) {
   const Vec3 entry = Position();
   const float total = spline->Length();
 
+  // A death ends the ride: the ragdoll has the body from then on.
   for (_curGrindRailDistance = RAIL_START; _curGrindRailDistance < total - RAIL_END_MARGIN && isAlive();) {
     const Vec3 onRail = spline->PointAt(_curGrindRailDistance / total);
     Owner().SetPosition(Lerp(entry, onRail, _curGrindRailDistance / _grindEnterLerpLength));
-    _curGrindRailDistance += TimeManager::deltaTime() * moveSpeed;
+    _curGrindRailDistance =
+        std::min(_curGrindRailDistance + TimeManager::deltaTime() * moveSpeed, total - RAIL_END_MARGIN);
     if (_curGrindRailDistance > _grindEnterDuration && std::exchange(grindPhase, 1) == 0) {
       PlayAnimation("GrindRail_Enter");
       Show(_grindFX, true);

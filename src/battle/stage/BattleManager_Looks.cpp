@@ -1,6 +1,5 @@
 #include "app/save/UserData.h"
 #include "battle/flow/BattleManager.h"
-#include "battle/flow/BlendOver.h"
 #include "battle/objects/BattleTrack.h"
 #include "battle/player/Player.h"
 #include "battle/stage/WaveInfo.h"
@@ -120,9 +119,9 @@ Routine BattleManager::Co_Convert(float* timer, float duration, std::function<vo
   show(1);
 }
 
-Routine BattleManager::CO_ChangeSkyFogColor(Color originA, Color originB, Color destA, Color destB) {
+Routine BattleManager::CO_ChangeSkyFogColor(Color OriginA_, Color OriginB_, Color DestA_, Color DestB_) {
   return Co_Convert(&SkyColorTimer, convertDuration,
-                    [=, this](float t) { SetFogColors(Lerp(originA, destA, t), Lerp(originB, destB, t)); });
+                    [=, this](float t) { SetFogColors(Lerp(OriginA_, DestA_, t), Lerp(OriginB_, DestB_, t)); });
 }
 
 Routine BattleManager::CO_ChangeSkyBoxColor(bool goGate) {
@@ -148,11 +147,17 @@ Routine BattleManager::CO_ShowHideBuildings(bool goGate) {
 }
 
 Routine BattleManager::Co_FadeOutFog() {
-  co_await BlendOver(FOG_FADE_TIME, Time::Delta, [this](float t) {
+  const auto setIntensity = [this](float intensity) {
     if (!fogFX_Camera) return;
-    fogFX_Camera->distanceIntensity = fogFX_Camera->heightIntensity = 1 - t;
+    fogFX_Camera->distanceIntensity = fogFX_Camera->heightIntensity = intensity;
     fogFX_Camera->Apply();
-  });
+  };
+  for (float remaining = FOG_FADE_TIME; remaining > 0;) {
+    remaining -= Time::Delta();
+    setIntensity(std::max(remaining, 0.0f) / FOG_FADE_TIME);
+    co_await NextFrame();
+  }
+  setIntensity(0);
   ShowFinishConfetties(false);
 }
 

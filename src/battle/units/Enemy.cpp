@@ -43,7 +43,7 @@ void Enemy::Describe(Fields<Enemy>& field) {
 void Enemy::OnFirstFrame() {
   Unit::OnFirstFrame();
   objectType = BattleObjectType::ENEMY;
-  if (!_strongFx) _strongFx = Owner().GetInChildren<EnemyAddOn_ShowStrongFX>();
+  if (!_strongFx) _strongFx = Owner().GetInChildren<EnemyAddOn_ShowStrongFX>();  // Before the roster sets the marks.
 
   const auto* initializer = Owner().Get<EnemyInitializer>();
   const E_UnitType type = initializer ? initializer->unitType : unitType;
@@ -76,11 +76,10 @@ int Enemy::HitDamage(int damage) {
 
 bool Enemy::Die() {
   if (!Unit::Die(false)) return false;
-  if (_planeEnemyRenderer && _planeEnemyRenderer->Owner().IsActiveSelf()) {
-    _planeEnemyRenderer->ToDie();
-  } else if (animator && animator->HasState("Die")) {
-    animator->Play("Die");
-  }
+  if (_planeEnemyRenderer) _planeEnemyRenderer->ToDie();
+  // The model is the one in sight when the graphics option has been turned on since the picture was made.
+  const bool showsModel = !_planeEnemyRenderer || !_planeEnemyRenderer->Owner().IsActiveSelf();
+  if (showsModel && animator && animator->HasState("Die")) animator->Play("Die");
   Common::HapticUtil::Haptic_EnemyHit();
 
   const Vec3 position = Owner().Position();

@@ -44,17 +44,17 @@ void EnemyLevelLabel::Describe(Fields<EnemyLevelLabel>& field) { ENGINE_FIELDS(f
 
 void EnemyLevelLabel::OnFirstFrame() { UpdateHostLevelChanged(); }
 
-Enemy* EnemyLevelLabel::FindHost() {
+Enemy* EnemyLevelLabel::FindHost(std::string_view missingLine) {
   const Object* parent = Owner().Parent();
   if (!hostEnemy && parent) hostEnemy = parent->Get<Enemy>();
-  if (!hostEnemy) Log::Error("There is no HostUnit!! ({}) : {}", TypeName(typeid(*this)), parent ? parent->Name() : "");
+  if (!hostEnemy) Log::Error("{}{}", missingLine, parent ? parent->Name() : "");
   return hostEnemy;
 }
 
 void EnemyLevelLabel::ShowLevel(int level) { levelText->SetText(fmt::format("等级{}", level)); }
 
 void EnemyAddOn_ShowLevel::UpdateHostLevelChanged() {
-  if (const Enemy* host = FindHost()) ShowLevel(host->initialLevel);
+  if (const Enemy* host = FindHost("There is no HostUnit!! (EnemyAddOn_ShowLevel) : ")) ShowLevel(host->initialLevel);
 }
 
 void EnemyAddOn_ShowLevelBox::Describe(Fields<EnemyAddOn_ShowLevelBox>& field) {
@@ -63,7 +63,7 @@ void EnemyAddOn_ShowLevelBox::Describe(Fields<EnemyAddOn_ShowLevelBox>& field) {
 }
 
 void EnemyAddOn_ShowLevelBox::UpdateHostLevelChanged() {
-  const Enemy* host = FindHost();
+  const Enemy* host = FindHost("There is no HostUnit!! (EnemyAddOn_ShowLevelBox) : ");
   if (!host) return;
   const auto* initializer = host->Owner().Get<EnemyInitializer>();
   ShowLevel(initializer ? initializer->initialLevel : host->initialLevel);

@@ -57,8 +57,9 @@ class EnemyLevelLabel : public Engine::Component {
 
  protected:
   void OnFirstFrame() override;
-  /// `hostEnemy`, or else the enemy on the parent; null, with an error line, when there is neither.
-  Enemy* FindHost();
+  /// `hostEnemy`, or else the enemy on the parent; null when there is neither, after logging `missingLine` and the
+  /// parent's name.
+  Enemy* FindHost(std::string_view missingLine);
   void ShowLevel(int level);
 
   Engine::Ref<Enemy> hostEnemy;
