@@ -23,6 +23,8 @@ class Enemy : public Unit, public FightRules {
 
   /// Whether the character would beat it now.
   bool isWeak() const;
+  /// The levels its defeat is worth to a character who gains them.
+  int KillPoint() const { return isExpIsAlways1 ? 1 : initialLevel; }
   void OnChangePlayerLevel(int playerLevel, bool playerHasSuperPower);
   void OnChangeFancyOption(bool isFancy);
   void ChangeToPlaneMode(Ingame::PlaneEnemy::PlaneEnemyRenderer& renderer);
