@@ -73,7 +73,7 @@ void JudgeEnemy(const Enemy& enemy, Sighting& sighting) {
   } else {
     sighting.levelNeeded = enemy.isAlwaysPlayerWinThis ? 0 : enemy.level;
     if (enemy.isPlayerCanAttackThis && enemy.isCanGetExp) {
-      sighting.levelsWon = enemy.isExpIsAlways1 ? 1 : enemy.initialLevel;
+      sighting.levelsWon = enemy.KillPoint();
     }
     sighting.worth = static_cast<float>(sighting.levelsWon);
   }
