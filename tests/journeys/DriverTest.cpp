@@ -135,6 +135,7 @@ TEST_F(DriverTest, TheProgramAnswersEachLineAndRefusesBadStarts) {
             std::pair(0, std::string("{\"ok\":true}\n{\"ok\":true}\n")));
 
   AddContent("Prefabs/Faulty.yaml", "name: Faulty\nNoSuchComponent: {}");
+  AddContent("StageConfig.yaml", "asset: SO_StageConfigData\ntotalWaveCount: 22");
   const std::pair<std::string, const char*> cases[] = {
       {"", "--data-dir"},
       {data + "--nonsense", "--nonsense"},
@@ -143,6 +144,7 @@ TEST_F(DriverTest, TheProgramAnswersEachLineAndRefusesBadStarts) {
       {data + "--scene Nowhere", "Nowhere"},
       {"--data-dir /proc/quorbit", "/proc/quorbit"},
       {"--check-content", "Prefabs/Faulty.yaml:2"},
+      {"--check-content", "there is no Prefabs/EnemyWave/Wave_21"},
   };
   for (const auto& [arguments, complaint] : cases) {
     const auto [code, output] = RunProgram(arguments);
