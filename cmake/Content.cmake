@@ -29,4 +29,11 @@ endfunction()
 generate_content(svg png ${RSVG_CONVERT})
 generate_content(sox wav ${repository}/tools/render-sound)
 
+# What was rendered from a source that is gone goes too, or the game would still find it and install it.
+file(GLOB_RECURSE rendered ${content_outputs}/*)
+list(REMOVE_ITEM rendered ${generated_content})
+if(rendered)
+  file(REMOVE ${rendered})
+endif()
+
 add_custom_target(content ALL DEPENDS ${generated_content})
