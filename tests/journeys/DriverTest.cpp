@@ -133,6 +133,7 @@ TEST_F(DriverTest, TheProgramAnswersEachLineAndRefusesBadStarts) {
   const std::string data = fmt::format("--data-dir '{}' ", dataFolder.Path());
   EXPECT_EQ(RunProgram(data + "--scene Buttons --size 90x160", "wait 1\nkey escape\n"),
             std::pair(0, std::string("{\"ok\":true}\n{\"ok\":true}\n")));
+  EXPECT_THAT(RunProgram("--help").second, HasSubstr("\n  until KEY=VALUE [SECONDS]\n"));
 
   AddContent("Prefabs/Faulty.yaml", "name: Faulty\nNoSuchComponent: {}");
   AddContent("StageConfig.yaml", "asset: SO_StageConfigData\ntotalWaveCount: 22");
