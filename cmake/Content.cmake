@@ -5,7 +5,7 @@ find_program(SOX sox REQUIRED)
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH repository)
 set(content_sources ${repository}/content)
-set(content_outputs ${CMAKE_BINARY_DIR}/share/quorbit/generated)
+set(content_outputs ${CMAKE_BINARY_DIR}/share/${product_folder}/generated)
 set(generated_content)
 
 # Turns each content/**/X.<from> into generated/**/X.<to> by running `<tool> -o <output> <source>`.
