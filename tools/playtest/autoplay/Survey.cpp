@@ -71,7 +71,7 @@ void JudgeEnemy(const Enemy& enemy, Sighting& sighting) {
   } else if (!enemy.isPlayerCanAttackThis && enemy.isAlwaysPlayerDefeatThis) {
     sighting.worth = HURT;
   } else {
-    sighting.levelNeeded = enemy.isAlwaysPlayerWinThis ? 0 : enemy.level;
+    sighting.levelNeeded = enemy.LevelToBeat();
     if (enemy.isPlayerCanAttackThis && enemy.isCanGetExp) {
       sighting.levelsWon = enemy.KillPoint();
     }
