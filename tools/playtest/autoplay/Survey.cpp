@@ -66,8 +66,8 @@ void JudgeEnemy(const Enemy& enemy, Sighting& sighting) {
     sighting.landingZ = sighting.center.z - sighting.reach.z + ThrowOf(object);
   } else if (object.Get<AI_Portal_Out>() || object.Get<AI_Portal_Boss>()) {
     sighting.worth = WAY_OUT;
-  } else if (object.Get<PortalAI>()) {
-    sighting.worth = Battle().player->level >= enemy.initialLevel ? PORTAL : 0;
+  } else if (const auto* portal = object.Get<PortalAI>()) {
+    sighting.worth = portal->IsLevelEnough() ? PORTAL : 0;
   } else if (!enemy.isPlayerCanAttackThis && enemy.isAlwaysPlayerDefeatThis) {
     sighting.worth = HURT;
   } else {
