@@ -137,6 +137,8 @@ TEST_F(DriverTest, TheProgramAnswersEachLineAndRefusesBadStarts) {
 
   AddContent("Prefabs/Faulty.yaml", "name: Faulty\nNoSuchComponent: {}");
   AddContent("StageConfig.yaml", "asset: SO_StageConfigData\ntotalWaveCount: 22");
+  AddContent("FontManagerSettings.yaml",
+             "asset: FontManagerSettings\n_supportedLanguageInfos: [{Language: Thai, Code: xx}]");
   const std::pair<std::string, const char*> cases[] = {
       {"", "--data-dir"},
       {data + "--nonsense", "--nonsense"},
@@ -146,6 +148,7 @@ TEST_F(DriverTest, TheProgramAnswersEachLineAndRefusesBadStarts) {
       {"--data-dir /proc/quorbit", "/proc/quorbit"},
       {"--check-content", "Prefabs/Faulty.yaml:2"},
       {"--check-content", "there is no Prefabs/EnemyWave/Wave_21"},
+      {"--check-content", "Thai (xx): there is no locale key 'LANGUAGE_xx'"},
   };
   for (const auto& [arguments, complaint] : cases) {
     const auto [code, output] = RunProgram(arguments);
