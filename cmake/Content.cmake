@@ -5,7 +5,7 @@ find_program(SOX sox REQUIRED)
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH repository)
 set(content_sources ${repository}/content)
-set(content_outputs ${CMAKE_BINARY_DIR}/share/quorbit/generated)
+set(content_outputs ${CMAKE_BINARY_DIR}/share/${product_folder}/generated)
 set(generated_content)
 
 # Turns each content/**/X.<from> into generated/**/X.<to> by running `<tool> -o <output> <source>`.
@@ -28,5 +28,12 @@ endfunction()
 
 generate_content(svg png ${RSVG_CONVERT})
 generate_content(sox wav ${repository}/tools/render-sound)
+
+# What was rendered from a source that is gone goes too, or the game would still find it and install it.
+file(GLOB_RECURSE rendered ${content_outputs}/*)
+list(REMOVE_ITEM rendered ${generated_content})
+if(rendered)
+  file(REMOVE ${rendered})
+endif()
 
 add_custom_target(content ALL DEPENDS ${generated_content})

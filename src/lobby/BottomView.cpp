@@ -172,15 +172,15 @@ void BottomView::OnDisable() {
   _upgradeCounter = 0;
 }
 
-const Upgrade* BottomView::GetUpgradeData(int level) const {
-  const auto row = std::ranges::find(_upgradeStatics, level, &Upgrade::level);
-  return row == _upgradeStatics.end() ? nullptr : *row;
+const Upgrade* BottomView::GetUpgradeData(const std::vector<const Upgrade*>& rows, int level) {
+  const auto row = std::ranges::find(rows, level, &Upgrade::level);
+  return row == rows.end() ? nullptr : *row;
 }
 
-int BottomView::GetStringCost(int level) const {
-  const Upgrade* row = GetUpgradeData(level);
+int BottomView::GetStringCost(const std::vector<const Upgrade*>& rows, int level) {
+  const Upgrade* row = GetUpgradeData(rows, level);
   // Only a damaged store holds a level below the table's first; it costs what the first does, never nothing.
-  if (!row && !_upgradeStatics.empty() && level < _upgradeStatics.front()->level) row = _upgradeStatics.front();
+  if (!row && !rows.empty() && level < rows.front()->level) row = rows.front();
   return row ? TruncateToInt(static_cast<double>(row->Price())) : 0;
 }
 

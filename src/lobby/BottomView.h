@@ -50,6 +50,9 @@ class BottomView final : public BottomView_Base {
 
   /// "999", "1.5K", "1.235M": at most three decimals.
   static std::string GetCostString(int64_t cost);
+  /// The price of the step up from a level, by the upgrade table's rows; 0 past the last row, the first row's below the
+  /// first.
+  static int GetStringCost(const std::vector<const Korvel::Statics::Upgrade*>& rows, int level);
 
   /// Also gives the character its start level, even while the upgrades are not yet open.
   void Init();
@@ -70,9 +73,9 @@ class BottomView final : public BottomView_Base {
   void ReadyUpgradeSystem();
   void LevelUpEffectSet();
 
-  const Korvel::Statics::Upgrade* GetUpgradeData(int level) const;
-  /// The price of the step up from a level; 0 past the last row, the first row's below the first.
-  int GetStringCost(int level) const;
+  static const Korvel::Statics::Upgrade* GetUpgradeData(const std::vector<const Korvel::Statics::Upgrade*>& rows,
+                                                        int level);
+  int GetStringCost(int level) const { return GetStringCost(_upgradeStatics, level); }
   State StateOf(Kind kind, int cap) const;
   void CheckButtons(int coin);
   void CheckStartLevelButton();

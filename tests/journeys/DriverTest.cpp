@@ -133,8 +133,12 @@ TEST_F(DriverTest, TheProgramAnswersEachLineAndRefusesBadStarts) {
   const std::string data = fmt::format("--data-dir '{}' ", dataFolder.Path());
   EXPECT_EQ(RunProgram(data + "--scene Buttons --size 90x160", "wait 1\nkey escape\n"),
             std::pair(0, std::string("{\"ok\":true}\n{\"ok\":true}\n")));
+  EXPECT_THAT(RunProgram("--help").second, HasSubstr("\n  until KEY=VALUE [SECONDS]\n"));
 
   AddContent("Prefabs/Faulty.yaml", "name: Faulty\nNoSuchComponent: {}");
+  AddContent("StageConfig.yaml", "asset: SO_StageConfigData\ntotalWaveCount: 22");
+  AddContent("FontManagerSettings.yaml",
+             "asset: FontManagerSettings\n_supportedLanguageInfos: [{Language: Thai, Code: xx}]");
   const std::pair<std::string, const char*> cases[] = {
       {"", "--data-dir"},
       {data + "--nonsense", "--nonsense"},
@@ -143,6 +147,8 @@ TEST_F(DriverTest, TheProgramAnswersEachLineAndRefusesBadStarts) {
       {data + "--scene Nowhere", "Nowhere"},
       {"--data-dir /proc/quorbit", "/proc/quorbit"},
       {"--check-content", "Prefabs/Faulty.yaml:2"},
+      {"--check-content", "there is no Prefabs/EnemyWave/Wave_21"},
+      {"--check-content", "Thai (xx): there is no locale key 'LANGUAGE_xx'"},
   };
   for (const auto& [arguments, complaint] : cases) {
     const auto [code, output] = RunProgram(arguments);

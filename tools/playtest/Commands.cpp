@@ -200,4 +200,10 @@ Node Execute(Driver& driver, std::string_view line) {
   }
 }
 
+std::string CommandUsages() {
+  std::string usages;
+  for (const Command& command : COMMANDS) usages += fmt::format("  {}\n", command.usage);
+  return usages;
+}
+
 }  // namespace Playtest

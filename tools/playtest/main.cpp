@@ -43,6 +43,8 @@ int main(int argc, char** argv) try {
   AddHeadlessOptions(program, options);
   bool checksContent = false;
   program.add_flag("--check-content", checksContent, "Load every resource and name each fault");
+  program.footer("Commands, one a line on standard input (docs/testing.md says what each answers):\n" +
+                 Playtest::CommandUsages());
   CLI11_PARSE(program, argc, argv);
 
   if (checksContent) {

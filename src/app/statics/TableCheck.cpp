@@ -1,5 +1,6 @@
 #include "app/statics/TableCheck.h"
 
+#include "app/localize/FontData.h"
 #include "app/localize/Locale.h"
 #include "app/statics/CampaignRows.h"
 #include "app/statics/Helper.h"
@@ -82,6 +83,23 @@ void Check(const Locale& text) {
   });
 }
 
+/// Each language of the options screen has its font data, its name and its texts.
+void CheckLanguages() {
+  const Localize::FontManagerSettings* settings = Localize::FontManagerSettings::Instance();
+  const std::vector<const Locale*> texts = DataBase::GetValues<Locale>(DataBase::TYPE_BY::KEY);
+  if (!settings || texts.empty()) return;
+  for (const auto& [language, code] : settings->SupportedLanguageInfos()) {
+    const auto fault = [&](std::string_view what) {
+      Log::Error("FontManagerSettings.yaml: {} ({}): {}", EnumName(language), code, what);
+    };
+    const std::string fontData =
+        fmt::format("{}/{}{}", settings->ResourceFolderName(), settings->FontDataPrefix(), EnumName(language));
+    if (!Resources::Exists(fontData)) fault(fmt::format("there is no {}", fontData));
+    if (!DataBase::Get<Locale>("LANGUAGE_" + code)) fault(fmt::format("there is no locale key 'LANGUAGE_{}'", code));
+    if (!texts.front()->Column(language)) fault("the Locale table has no column for it");
+  }
+}
+
 template <class Row>
 void CheckRows(DataBase::TYPE_BY by = DataBase::TYPE_BY::ID) {
   const std::vector<const Row*> rows = DataBase::GetValues<Row>(by);
@@ -101,6 +119,7 @@ void CheckTables() {
   CheckRows<ShadowRewardOrder>();
   CheckRows<TrialRewardOrder>();
   CheckRows<Locale>(DataBase::TYPE_BY::KEY);
+  CheckLanguages();
 }
 
 }  // namespace Korvel::Statics

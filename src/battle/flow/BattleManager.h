@@ -162,6 +162,8 @@ class BattleManager final : public Engine::Component {
   static const std::vector<EffectInfo> _effectInfos;
 
   void OnCreate() override { _shared = this; }
+  /// Every wave that the campaign counts is there.
+  std::string Check() const override;
   void OnFirstFrame() override;
   void OnUpdate() override;
   void OnAfterUpdate() override;

@@ -79,7 +79,7 @@ void BattleManager::UnregistItem(BattleItem* item) {
 }
 
 void BattleManager::EnemyDead(Enemy& deadEnemy) {
-  GetKillPoint(deadEnemy.isExpIsAlways1 ? 1 : deadEnemy.initialLevel, deadEnemy.isCanGetExp);
+  GetKillPoint(deadEnemy.KillPoint(), deadEnemy.isCanGetExp);
   if (deadEnemy.isPlayerCanTranscendWhenKillThis && player->EarnedTier() != player->TranscendLevel()) {
     // The change animation would break into a move, or into the kick that throws an elite.
     const bool isBusy = deadEnemy.unitType == E_UnitType::E_ELITE_THROW || player->IsOffTheTrack();

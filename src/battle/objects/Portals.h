@@ -7,10 +7,13 @@ namespace Quorbit {
 
 /// A way in. It works once.
 class PortalAI : public BaseEnemyAI {
+ public:
+  /// Whether the character may go through.
+  bool IsLevelEnough() const;
+
  protected:
   void SetOpen(bool isOpen);
   void Enter(bool isHardMode);
-  bool IsLevelEnough() const;
 
   bool isShowed = false;
   bool isOpened = false;

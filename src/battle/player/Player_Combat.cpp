@@ -73,7 +73,7 @@ void Player::CollisionProc(const Object& other) {
 
 bool Player::Beats(const Enemy& enemy) const {
   if (_startBoostMode && FallsToABoost(enemy.unitType)) return true;
-  return enemy.isPlayerCanAttackThis && (enemy.isAlwaysPlayerWinThis || enemy.level <= level);
+  return enemy.isPlayerCanAttackThis && enemy.LevelToBeat() <= level;
 }
 
 void Player::CollisionEnemyProc(Enemy* enemy) {

@@ -65,6 +65,16 @@ void BattleManager::CreateStage() {
   Log::Info("<color=#00FFFF>[BattleManager.CreateStage] 일반 스테이지 로드. stage: {0}</color>", number);
 }
 
+std::string BattleManager::Check() const {
+  for (int number = 1; data_StageConfig && number <= data_StageConfig->totalWaveCount; ++number) {
+    const std::string path = fmt::format("Prefabs/EnemyWave/Wave_{}", number);
+    if (!Resources::Exists(path)) {
+      return fmt::format("the campaign counts {} waves, and there is no {}", data_StageConfig->totalWaveCount, path);
+    }
+  }
+  return {};
+}
+
 bool BattleManager::BuildWave(const Object& wave) {
   curWaveObj = wave.Instantiate(enemyLayer, {}).Get<WaveInfo>();
   return static_cast<bool>(curWaveObj);

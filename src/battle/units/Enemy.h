@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "battle/stage/PlaneEnemy.h"
 #include "battle/units/FightRules.h"
 #include "battle/units/Unit.h"
@@ -23,6 +25,10 @@ class Enemy : public Unit, public FightRules {
 
   /// Whether the character would beat it now.
   bool isWeak() const;
+  /// The lowest level that beats it, for a character who can attack it at all.
+  int LevelToBeat() const { return isAlwaysPlayerWinThis ? std::numeric_limits<int>::min() : level; }
+  /// The levels its defeat is worth to a character who gains them.
+  int KillPoint() const { return isExpIsAlways1 ? 1 : initialLevel; }
   void OnChangePlayerLevel(int playerLevel, bool playerHasSuperPower);
   void OnChangeFancyOption(bool isFancy);
   void ChangeToPlaneMode(Ingame::PlaneEnemy::PlaneEnemyRenderer& renderer);

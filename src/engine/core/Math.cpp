@@ -27,8 +27,6 @@ float Repeat(float value, float length) {
   return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-float DeltaAngle(float from, float to) { return Repeat(to - from + 180, 360) - 180; }
-
 float MoveTowards(float from, float to, float maxStep) {
   return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
 }

@@ -52,8 +52,6 @@ constexpr float InverseLerp(float from, float to, float value) {
 bool Approximately(float a, float b);
 /// Wraps into [0, length).
 float Repeat(float value, float length);
-/// The shortest turn from one angle to another, in -180..180.
-float DeltaAngle(float from, float to);
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// One step of a critically damped spring that reaches `target` in about `smoothTime`, never passing it.

@@ -99,7 +99,6 @@ int DateTime::Hour() const { return TimeOfDay(_microseconds).hours().count(); }
 int DateTime::Minute() const { return TimeOfDay(_microseconds).minutes().count(); }
 int DateTime::Second() const { return TimeOfDay(_microseconds).seconds().count(); }
 DateTime DateTime::Date() const { return DateTime(_microseconds - TimeOfDay(_microseconds).to_duration().count()); }
-double DateTime::UnixSeconds() const { return SecondsSince(DateTime(UNIX_EPOCH)); }
 double DateTime::SecondsSince(DateTime earlier) const { return (_microseconds - earlier._microseconds) / PER_SECOND; }
 
 DateTime DateTime::AddSeconds(double seconds) const {

@@ -37,7 +37,6 @@ class DateTime {
   int Second() const;
   /// The midnight that begins this day.
   DateTime Date() const;
-  double UnixSeconds() const;
 
   DateTime AddSeconds(double seconds) const;
   DateTime AddMinutes(double minutes) const { return AddSeconds(minutes * 60); }

@@ -29,11 +29,9 @@ Vec2 ScreenSize() {
 
 Vec2 ScreenOrigin() { return glm::floor((WindowSize() - ScreenSize()) / 2.0f); }
 
-int TargetFrameRate() { return Platform::Current().targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { Platform::Current().targetFrameRate = std::max(1, framesPerSecond); }
 
 bool IsDeveloperBuild() { return Platform::Current().Options().isDeveloperBuild; }
-const std::string& RequestedScene() { return Platform::Current().Options().scene; }
 
 std::string ProductName() { return PRODUCT_NAME; }
 std::string Version() { return PRODUCT_VERSION; }

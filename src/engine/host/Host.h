@@ -14,13 +14,10 @@ Vec2 ScreenSize();
 Vec2 ScreenOrigin();
 Vec2 WindowSize();
 
-int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
 /// Started with `--dev`.
 bool IsDeveloperBuild();
-/// The scene named with `--scene`, or an empty text.
-const std::string& RequestedScene();
 
 std::string ProductName();
 std::string Version();

@@ -62,7 +62,7 @@ double UnixSecondsNow() {
 }  // namespace
 
 std::string WindowHost::DefaultDataFolder() {
-  const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, "quorbit"), SDL_free);
+  const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath(nullptr, PRODUCT_FOLDER), SDL_free);
   if (!path) throw std::runtime_error(fmt::format("there is no data folder: {}", SDL_GetError()));
   return path.get();
 }

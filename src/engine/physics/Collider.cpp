@@ -1,18 +1,12 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/Fields.h"
-#include "engine/physics/Body.h"
 #include "engine/physics/Space.h"
 #include "engine/scene/Object.h"
 
 namespace Engine {
 
 void Collider::Describe(Fields<Collider>& field) { ENGINE_FIELDS(field, trigger, center); }
-
-Body* Collider::AttachedBody() const {
-  const Proxy* proxy = Space::Find(*this);
-  return proxy ? proxy->body.Get() : Owner().GetInParents<Body>();
-}
 
 Shape Collider::WorldShape() const {
   Shape shape = ScaledShape(Owner().Scale());

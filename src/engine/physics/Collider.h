@@ -5,8 +5,6 @@
 
 namespace Engine {
 
-class Body;
-
 /// The room that an object takes up, on its object's layer and at its scale. It counts while it is live.
 ///
 /// Two colliders report contacts when the resource "Engine" pairs their layers and at least one belongs to a `Body`.
@@ -20,8 +18,6 @@ class Collider : public Component {
   Vec3 Center() const { return center; }
   void SetCenter(Vec3 localCenter) { Edit(center, localCenter); }
 
-  /// The nearest body on or above its object, as found when the collider was enabled.
-  Body* AttachedBody() const;
   Shape WorldShape() const;
 
   void OnEnable() final;

@@ -261,7 +261,8 @@ void Close() {
 
 std::vector<std::string> ShippedFolders() {
   std::error_code ignored;  // `Open` reports folders that are not there.
-  const fs::path share = fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share/quorbit";
+  const fs::path share =
+      fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share" / PRODUCT_FOLDER;
   return {share / "content", share / "generated"};
 }
 

@@ -57,7 +57,6 @@ std::shared_ptr<SceneLoad> LoadInBackground(int index) { return LoadInBackground
 
 bool Exists(std::string_view name) { return Resources::Exists(PathOf(name)); }
 const std::string& Current() { return current; }
-bool IsLoading() { return !requests.empty(); }
 
 bool RunLoads() {
   if (requests.empty()) return false;

@@ -30,7 +30,6 @@ std::shared_ptr<SceneLoad> LoadInBackground(int index);
 bool Exists(std::string_view name);
 /// Empty before the first load.
 const std::string& Current();
-bool IsLoading();
 
 /// For the frame loop: advances the oldest load. True when it did any work.
 bool RunLoads();

@@ -181,14 +181,6 @@ void Object::SetParent(Object* parent, Keep keep) {
   next.Adopt(Detach());
 }
 
-int Object::SiblingIndex() const { return _parent ? static_cast<int>(PlaceOf(_parent->_children, *this)) : 0; }
-
-void Object::SetSiblingIndex(int index) {
-  if (!_parent) return;
-  auto self = TakeOut(_parent->_children, *this);
-  _parent->_children.insert(_parent->_children.begin() + std::clamp(index, 0, _parent->ChildCount()), std::move(self));
-}
-
 bool Object::IsWithin(const Object& ancestor) const {
   return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
 }

@@ -70,9 +70,6 @@ class Object final : public Entity {
   int ChildCount() const { return static_cast<int>(_children.size()); }
   /// Null for an index out of range.
   Object* Child(int index) const { return index >= 0 && index < ChildCount() ? _children[index].get() : nullptr; }
-  int SiblingIndex() const;
-  /// The index is clamped.
-  void SetSiblingIndex(int index);
   /// Whether this is `ancestor` or lies below it.
   bool IsWithin(const Object& ancestor) const;
   /// Follows an exact path of child names, such as "Body/Head".

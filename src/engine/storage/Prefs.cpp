@@ -104,11 +104,6 @@ void Delete(std::string_view key) {
   if (store.values.erase(std::string(key))) MarkChanged();
 }
 
-void DeleteAll() {
-  store.values.clear();
-  MarkChanged();
-}
-
 void Save() {
   if (!store.saveTime) return;
   Node document = Node::Map();

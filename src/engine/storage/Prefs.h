@@ -19,7 +19,6 @@ void SetInt(std::string_view key, int value);
 void SetFloat(std::string_view key, float value);
 void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
-void DeleteAll();
 /// Writes the file now, if anything changed. A failure is logged, and the changes wait for the next attempt.
 void Save();
 

@@ -51,12 +51,6 @@ void Rect::SetPivot(Vec2 pivot) {
   PlaceTree();
 }
 
-void Rect::SetMargin(Insets margin) {
-  Place();
-  _margin = margin;
-  PlaceTree();
-}
-
 Area Rect::LocalArea() const {
   const Vec2 size = _anchor.min == _anchor.max ? _size : Home().Size();
   return {-size * Pivot(), size * (1.0f - Pivot())};

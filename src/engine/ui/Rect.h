@@ -36,7 +36,6 @@ class Rect final : public Component {
   void SetAnchor(Anchor anchor);
   Vec2 Pivot() const { return _pivot.share; }
   void SetPivot(Vec2 pivot);
-  void SetMargin(Insets margin);
   /// A layout passes over it.
   bool IsFloating() const { return _isFloating; }
 

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include <sys/prctl.h>
@@ -13,6 +14,7 @@
 #include "app/save/User.h"
 #include "battle/player/CharacterLooks.h"
 #include "engine/core/Enum.h"
+#include "engine/resources/Resources.h"
 
 using namespace Engine;
 using Korvel::Core::FileSaveUtil;
@@ -22,10 +24,20 @@ namespace {
 constexpr std::string_view USER_SAVE = "UserData";
 constexpr std::string_view RESULT = "result.json";
 
-using enum Korvel::ELanguage;
-constexpr Korvel::ELanguage LANGUAGES[] = {
-    English, German,     Arabic,  French, Indonesian, Italian,           Japanese,
-    Korean,  Portuguese, Spanish, Thai,   Turkish,    ChineseSimplified, ChineseTraditional};
+/// The languages of the options screen, as the shipped content lists them.
+std::vector<Korvel::ELanguage> ShippedLanguages() {
+  const std::string path = Resources::ShippedFolders().front() + "/FontManagerSettings.yaml";
+  std::stringstream text;
+  text << std::ifstream(path).rdbuf();
+  const Node settings = Node::ParseYaml(text.str(), path);
+  std::vector<Korvel::ELanguage> languages;
+  for (const Node& info : settings["_supportedLanguageInfos"]) {
+    languages.push_back(EnumFromName<Korvel::ELanguage>(info["Language"].Text()).value());
+  }
+  if (languages.empty()) throw std::runtime_error(path + " lists no language");
+  return languages;
+}
+
 constexpr glm::ivec2 WINDOW_SIZES[] = {{540, 960}, {540, 1200}, {768, 1024}};
 
 int FailureCount() {
@@ -96,7 +108,7 @@ Node GameTest::PlayLoaded(const std::function<void(Driver&)>& script) {
 void GameTest::PlayInEveryLanguageAndSize(const std::function<void(Driver&)>& script) {
   Node prefs = ReadPrefs().IsMap() ? ReadPrefs() : Node::Map();
   for (const glm::ivec2 size : WINDOW_SIZES) {
-    for (const Korvel::ELanguage language : LANGUAGES) {
+    for (const Korvel::ELanguage language : ShippedLanguages()) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(language), size.x, size.y));
       const TemporaryFolder copy;
       copy.CopyFrom(dataFolder);

@@ -5,6 +5,7 @@
 #include "app/statics/CampaignRows.h"
 #include "app/statics/DataBase.h"
 #include "battle/flow/BattleManager.h"
+#include "lobby/BottomView.h"
 #include "lobby/TimeRewardHelper.h"
 #include "playtest/autoplay/Autoplayer.h"
 
@@ -13,6 +14,7 @@ using Common::UserData;
 using Korvel::Core::User;
 using Korvel::Statics::DataBase;
 using Korvel::Statics::Upgrade;
+using Quorbit::Lobby::UI::BottomView;
 
 namespace Playtest {
 namespace {
@@ -28,23 +30,25 @@ constexpr Budget BUDGETS[] = {{"StartLevel", UserData::UpgradeStartLevel, 0.6},
                               {"OfflineReward", UserData::UpgradeOfflineReward, 0.05},
                               {"BossCritical", UserData::UpgradeBossCrtical, 0.1}};
 
-double CostToReach(int level) {
+/// What the steps up to a level cost, each at the lobby's own price.
+double CostToReach(const std::vector<const Upgrade*>& rows, int level) {
   double cost = 0;
-  for (const Upgrade* row : DataBase::GetValues<Upgrade>()) {
-    if (row->level < level) cost += static_cast<double>(row->Price());
+  for (const Upgrade* row : rows) {
+    if (row->level < level) cost += BottomView::GetStringCost(rows, row->level);
   }
   return cost;
 }
 
 bool BuyUpgrade(Autoplayer& player) {
+  const std::vector<const Upgrade*> rows = DataBase::GetValues<Upgrade>();
   // A damaged store may hold a level below the first, whose step up the game prices as the first.
   const auto levelOf = [](const Budget& budget) { return std::max(budget.Level(), 1); };
   double wealth = User::Coin();
-  for (const Budget& budget : BUDGETS) wealth += CostToReach(levelOf(budget));
+  for (const Budget& budget : BUDGETS) wealth += CostToReach(rows, levelOf(budget));
 
   for (const Budget& budget : BUDGETS) {
-    const double costSoFar = CostToReach(levelOf(budget)), costAfter = CostToReach(levelOf(budget) + 1);
-    const bool isDue = costAfter <= budget.share * wealth && costAfter - costSoFar <= User::Coin();
+    const bool isDue = CostToReach(rows, levelOf(budget) + 1) <= budget.share * wealth &&
+                       BottomView::GetStringCost(rows, budget.Level()) <= User::Coin();
     const auto price = FindWidget(fmt::format("TMP_{}Cost", budget.name));
     const bool isMaxed = price && price->text == "MAX";
     const bool isFree = player.plan.watchesVideos && IsVisible(fmt::format("CLS_{}Ad", budget.name));

@@ -66,14 +66,14 @@ void JudgeEnemy(const Enemy& enemy, Sighting& sighting) {
     sighting.landingZ = sighting.center.z - sighting.reach.z + ThrowOf(object);
   } else if (object.Get<AI_Portal_Out>() || object.Get<AI_Portal_Boss>()) {
     sighting.worth = WAY_OUT;
-  } else if (object.Get<PortalAI>()) {
-    sighting.worth = Battle().player->level >= enemy.initialLevel ? PORTAL : 0;
+  } else if (const auto* portal = object.Get<PortalAI>()) {
+    sighting.worth = portal->IsLevelEnough() ? PORTAL : 0;
   } else if (!enemy.isPlayerCanAttackThis && enemy.isAlwaysPlayerDefeatThis) {
     sighting.worth = HURT;
   } else {
-    sighting.levelNeeded = enemy.isAlwaysPlayerWinThis ? 0 : enemy.level;
+    sighting.levelNeeded = enemy.LevelToBeat();
     if (enemy.isPlayerCanAttackThis && enemy.isCanGetExp) {
-      sighting.levelsWon = enemy.isExpIsAlways1 ? 1 : enemy.initialLevel;
+      sighting.levelsWon = enemy.KillPoint();
     }
     sighting.worth = static_cast<float>(sighting.levelsWon);
   }
