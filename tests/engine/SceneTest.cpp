@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Time.h"
@@ -8,7 +11,10 @@
 #include "support/EngineTest.h"
 
 using namespace Engine;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -36,10 +42,21 @@ class Witness final : public Component {
 
 class Runner final : public Component {};
 
+/// Takes its time over an update when asked to.
+class Sluggard final : public Component {
+ public:
+  bool isSlow = false;
+
+ private:
+  void OnUpdate() override {
+    if (std::exchange(isSlow, false)) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+};
+
 class SceneTest : public EngineTest {
  protected:
   SceneTest() {
-    Register<Witness, Runner>();
+    Register<Witness, Runner, Sluggard>();
     calls.clear();
   }
   Runner& NewRunner() { return Object::Create("runner").Add<Runner>(); }
@@ -178,6 +195,17 @@ TEST_F(SceneTest, ALoadReplacesAllButTheKeptObjects) {
   EXPECT_EQ(Scenes::Load("Nowhere"), nullptr);
   EXPECT_EQ(Scenes::Load(-1), nullptr);
   EXPECT_EQ(TakeErrors().size(), 2u);
+}
+
+TEST_F(SceneTest, ASlowUpdateIsNamedInTheLog) {
+  std::vector<std::string> warnings;
+  const auto listener = Log::OnLine().Listen([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Warning) warnings.emplace_back(line);
+  });
+  Object::Create("slow").Add<Sluggard>().isSlow = true;
+  RunFrames(2);
+  Log::OnLine().Remove(listener);
+  EXPECT_THAT(warnings, Contains(AllOf(HasSubstr("[Frame] an update took"), HasSubstr("in updates"))));
 }
 
 TEST_F(SceneTest, ASplineIsMeasuredAlongItsLength) {

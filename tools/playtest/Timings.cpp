@@ -37,15 +37,15 @@ void Timings::Add(const HeadlessHost::FrameCost& cost) {
     _drawCalls = std::max(_drawCalls, Graphics::LastFrame().drawCalls);
   }
 
-  // A load lasts through the new scene's first frame, in which it sets itself up.
+  // A load lasts through the new scene's first frame, in which it sets itself up and is drawn for the first time.
+  // The frame that loads has drawn the old scene before.
   const bool wasLoading = std::exchange(_isLoading, cost.didLoadScene);
   if (wasLoading || _isLoading) {
-    _loadMs = (wasLoading ? _loadMs : 0) + cost.updateMs;
+    _loadMs = (wasLoading ? _loadMs + cost.drawMs : 0) + cost.updateMs;
     _longestLoadMs = std::max(_longestLoadMs, _loadMs);
-    return;
   }
-  _updateMs.push_back(cost.updateMs);
-  if (cost.drawMs > 0) _renderMs.push_back(cost.drawMs);
+  if (!wasLoading && !_isLoading) _updateMs.push_back(cost.updateMs);
+  if (!wasLoading && cost.drawMs > 0) _renderMs.push_back(cost.drawMs);
 }
 
 Node Timings::Report() {

@@ -44,13 +44,6 @@ void Clear(GLbitfield buffers, Color color) {
   glClear(buffers);
 }
 
-/// A texture may draw itself when it is prepared, which must not happen in the middle of a pass.
-void PrepareTextures(Batch& batch) {
-  for (const Batch::Run& run : batch.SortedRuns()) {
-    if (run.state.texture) run.state.texture->Prepare();
-  }
-}
-
 /// Targets are drawn upside down, so that their first row is the top one as in every other texture.
 Mat4 FlippedUnless(bool isOnScreen) { return Pose{.scale = {1, isOnScreen ? 1 : -1, 1}}.Matrix(); }
 
@@ -141,6 +134,24 @@ Bitmap Painter::ReadFrame() const {
   return frame;
 }
 
+/// A texture may draw itself when it is prepared, which must not happen in the middle of a pass. A thumbnail's does,
+/// with textures of its own.
+void Painter::PrepareTextures(std::span<const DrawList::Item> items, std::initializer_list<Batch*> batches) {
+  std::vector<Texture*> textures = std::move(_textures);
+  textures.clear();
+  for (const DrawList::Item& item : items) {
+    if (item.material->texture) textures.push_back(item.material->texture.get());
+  }
+  for (Batch* batch : batches) {
+    if (!batch) continue;
+    for (const Batch::Run& run : batch->SortedRuns()) {
+      if (run.state.texture) textures.push_back(run.state.texture);
+    }
+  }
+  Texture::PrepareAll(textures);
+  _textures = std::move(textures);
+}
+
 void Painter::BindSurface(RenderTarget* target) {
   _isOnScreen = !target;
   if (target) {
@@ -161,11 +172,7 @@ void Painter::ClipTo(std::optional<PixelRect> clip) const {
 
 void Painter::PaintWorld(DrawList& list, const Setting& setting) {
   const auto items = list.SortedItems();
-  for (const DrawList::Item& item : items) {
-    if (item.material->texture) item.material->texture->Prepare();
-  }
-  PrepareTextures(list.Flats());
-  if (setting.overlay) PrepareTextures(*setting.overlay);
+  PrepareTextures(items, {&list.Flats(), setting.overlay});
 
   BindSurface(setting.target);
   const bool keepsPicture = !setting.background || (_isOnScreen && setting.background->a == 0);
@@ -188,7 +195,7 @@ void Painter::PaintWorld(DrawList& list, const Setting& setting) {
 }
 
 void Painter::PaintScreen(Batch& batch) {
-  PrepareTextures(batch);
+  PrepareTextures({}, {&batch});
   BindSurface(nullptr);
   _view = {.toClip = Pose{{-1, 1, 0}, NO_ROTATION, {2.f / _viewport.width, -2.f / _viewport.height, 0}}.Matrix()};
   _hasDepth = _hasFog = false;

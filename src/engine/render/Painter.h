@@ -55,6 +55,7 @@ class Painter {
     GpuName depth{GpuName::Kind::Renderbuffer};
   };
 
+  void PrepareTextures(std::span<const DrawList::Item> items, std::initializer_list<Batch*> batches);
   void BindSurface(RenderTarget* target);
   void ClipTo(std::optional<PixelRect> clip) const;
   void BindPicture(Texture& texture, bool isTiled) const;
@@ -78,6 +79,7 @@ class Painter {
   bool _hasDepth = true;
   bool _hasFog = false;
 
+  std::vector<Texture*> _textures;  // Kept to spare an allocation each frame.
   std::vector<DrawList::Instance> _instances;
   std::vector<Vec4> _boneTexels;
   GpuName _instanceBuffer{GpuName::Kind::Buffer};

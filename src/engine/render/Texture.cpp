@@ -1,5 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include <GLES3/gl3.h>
 #include <stb_image.h>
 
@@ -79,19 +83,63 @@ Bitmap Picture::Read() {
   }
 }
 
-unsigned Picture::Prepare() {
-  if (_name.Exists()) return _name.Get();
-  Bitmap bitmap = Read();
-  Premultiply(bitmap);
-  BindNew(_name, GL_LINEAR_MIPMAP_LINEAR);
-  // The levels are made here rather than by the driver, which without a GPU builds a program for that first.
-  for (int level = 0;; ++level) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    if (bitmap.pixels.empty() || (bitmap.width == 1 && bitmap.height == 1)) break;
-    bitmap = Halved(bitmap);
+Picture::Levels Picture::MakeLevels() const {
+  Levels levels;
+  Bitmap bitmap = _bitmap;
+  if (!_png.empty()) {
+    try {
+      bitmap = Bitmap::FromPng(_png);
+    } catch (const std::runtime_error& error) {
+      levels.fault = error.what();
+      bitmap = {_width, _height};
+    }
   }
+  Premultiply(bitmap);
+  // The levels are made here rather than by the driver, which without a GPU builds a program for that first.
+  while (!bitmap.pixels.empty() && (bitmap.width > 1 || bitmap.height > 1)) {
+    Bitmap half = Halved(bitmap);
+    levels.bitmaps.push_back(std::exchange(bitmap, std::move(half)));
+  }
+  levels.bitmaps.push_back(std::move(bitmap));
+  return levels;
+}
+
+void Picture::Upload(Levels levels) {
+  if (!levels.fault.empty()) Log::Error("{}.png: {}", Path(), levels.fault);
+  BindNew(_name, GL_LINEAR_MIPMAP_LINEAR);
+  for (int level = 0; const Bitmap& bitmap : levels.bitmaps) {
+    glTexImage2D(GL_TEXTURE_2D, level++, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+  }
+}
+
+unsigned Picture::Prepare() {
+  if (!_name.Exists()) Upload(MakeLevels());
   return _name.Get();
+}
+
+void Texture::PrepareAll(std::span<Texture* const> textures) {
+  std::vector<Picture*> pictures;
+  for (Texture* texture : textures) {
+    auto* picture = dynamic_cast<Picture*>(texture);
+    if (picture && !picture->_name.Exists() && std::ranges::find(pictures, picture) == pictures.end()) {
+      pictures.push_back(picture);
+    }
+  }
+  // Decoding is the slow part of a new scene's pictures; the GPU takes them one at a time, on this thread.
+  std::vector<Picture::Levels> levels(pictures.size());
+  std::atomic<size_t> next = 0;
+  const auto decode = [&] {
+    for (size_t i; (i = next++) < pictures.size();) levels[i] = pictures[i]->MakeLevels();
+  };
+  {
+    const size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+    std::vector<std::jthread> helpers;
+    while (helpers.size() + 1 < std::min(cores, pictures.size())) helpers.emplace_back(decode);
+    decode();
+  }
+  for (size_t i = 0; i < pictures.size(); ++i) pictures[i]->Upload(std::move(levels[i]));
+  for (Texture* texture : textures) texture->Prepare();
 }
 
 DistanceField::DistanceField(int width, int height) : _distances(static_cast<size_t>(width) * height) {

@@ -18,6 +18,8 @@ class Texture : public Asset {
   virtual unsigned Prepare() = 0;
   /// Its pixels as they are now.
   virtual Bitmap Read() = 0;
+  /// Prepares each of them, and decodes the pictures among them side by side on the machine's cores.
+  static void PrepareAll(std::span<Texture* const> textures);
   /// Whether it holds distances to the edge of a shape in place of colours.
   virtual bool IsDistanceField() const { return false; }
 
@@ -43,6 +45,16 @@ class Picture final : public Texture {
   unsigned Prepare() override;
 
  private:
+  /// What goes onto the GPU: the picture and all its smaller levels, premultiplied. Any thread may make them.
+  struct Levels {
+    std::vector<Bitmap> bitmaps;
+    std::string fault;
+  };
+  friend class Texture;
+
+  Levels MakeLevels() const;
+  void Upload(Levels levels);
+
   std::string _png;  // Either this or the bitmap is empty.
   Bitmap _bitmap;
 };

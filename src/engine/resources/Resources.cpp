@@ -10,6 +10,8 @@
 #include <sstream>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/core/Log.h"
 #include "engine/resources/ContentReader.h"
 #include "engine/resources/Registry.h"
@@ -53,7 +55,8 @@ std::string ReadBytes(const Entry& entry) { return entry.file.empty() ? entry.te
 /// Parses the YAML files on a second thread ahead of their first use: the parser is the slowest step of reading a
 /// template, and the first scene needs hundreds of them. The scenes come first, and after each file those that it
 /// names, in the order that a load asks for them. What the game asks for before the thread has come to it is parsed at
-/// once where it is asked for, and the thread skips it.
+/// once where it is asked for, and the thread skips it. Once the first scenes are in, what it parsed and nobody took
+/// is let go: most of it is never asked for, and the rest is parsed where it is.
 class ReadAhead {
  public:
   ~ReadAhead() { Stop(); }
@@ -294,11 +297,15 @@ Object* Template(std::string_view path) {
 }
 
 void ReleaseUnusedAssets() {
+  readAhead.Stop();
   for (auto& [path, entry] : entries) {
     if (std::exchange(entry.wasAskedFor, false) || entry.asset.use_count() != 1) continue;
     entry.asset = nullptr;
     entry.state = Entry::State::Unread;
   }
+#ifdef __GLIBC__
+  malloc_trim(0);  // What the other thread parsed lies in memory of its own, which is otherwise kept.
+#endif
 }
 
 void LoadAll() {

@@ -52,7 +52,8 @@ T* Template(std::string_view path) {
 }
 
 /// Lets go of the assets that nobody holds and nobody has asked for since the last call, so what every scene needs is
-/// not read again for each. Templates stay, and with them the assets that they name.
+/// not read again for each. Templates stay, and with them the assets that they name. Files read ahead for the first
+/// scenes and not asked for by now are let go too, and no more are read ahead.
 void ReleaseUnusedAssets();
 
 /// Loads every resource and copies every template, so that each fault is logged.

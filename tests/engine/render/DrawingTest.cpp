@@ -124,6 +124,18 @@ TEST_F(DrawingTest, ClearPixelsDoNotDarkenAPicturesEdge) {
   EXPECT_GE(SeenAt({0, 0, 4}).r, 254);
 }
 
+TEST_F(DrawingTest, PicturesFirstDrawnTogetherEachShowTheirOwnPixels) {
+  const Pixel colors[] = {RED, GREEN, BLUE, RED, GREEN};
+  for (size_t i = 0; i < std::size(colors); ++i) {
+    Bitmap plain(4, 4);
+    std::ranges::fill(plain.pixels, colors[i]);
+    Object& sprite = Spawn(fmt::format("{{SpriteRenderer: {{size: 0.5}}, position: [{}, 0, 4]}}", i * 0.6f - 1.2f));
+    sprite.Get<SpriteRenderer>()->picture = std::make_shared<Picture>(plain.ToPng());
+  }
+  ASSERT_TRUE(host->Draw());
+  for (size_t i = 0; i < std::size(colors); ++i) EXPECT_EQ(SeenAt({i * 0.6f - 1.2f, 0, 4}), colors[i]) << i;
+}
+
 TEST_F(DrawingTest, AThumbnailIsTakenInTheMiddleOfAFrameAndFillsItsPicture) {
   Resources::Define("Tiny", "{ModelRenderer: {model: Cube}, position: [40, 0, 0], scale: 0.1}");
   Spawn(R"(
