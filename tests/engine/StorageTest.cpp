@@ -1,8 +1,10 @@
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "engine/core/Node.h"
@@ -128,6 +130,20 @@ TEST_F(StorageTest, PreferencesReachTheDiskSoonButNotEveryFrame) {
   Prefs::SetInt("atPause", 1);
   host->StayInBackground(1);
   EXPECT_EQ(OnDisk("atPause"), 1);
+}
+
+TEST_F(StorageTest, ATimedSaveDoesNotHoldUpTheFrame) {
+  // A pipe in the draft's place stands for a disk that takes its time: the write cannot go on until it is read.
+  ASSERT_EQ(mkfifo(dataFolder.PathOf("prefs.json.new").c_str(), 0600), 0);
+  Prefs::SetInt("coins", 5);
+  for (int frame = 0; frame < 2 * framesPerSecond; ++frame) host->Step(1.0 / framesPerSecond);
+  EXPECT_FALSE(Files::IsWriteSoonOver());
+
+  std::ifstream(dataFolder.PathOf("prefs.json.new")).ignore(INT_MAX);
+  RunFrames(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("prefs.json.new")));  // A pipe cannot be synced.
+  RunSeconds(1);
+  EXPECT_EQ(OnDisk("coins"), 5);
 }
 
 TEST_F(StorageTest, PreferencesOutlastAFullDiskWithOneErrorLine) {

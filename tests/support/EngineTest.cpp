@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/Frame.h"
 #include "engine/resources/Resources.h"
+#include "engine/storage/Files.h"
 #include "foundation/Register.h"
 #include "sdk/Register.h"
 
@@ -37,7 +38,10 @@ Object& EngineTest::Spawn(const std::string& yaml) {
 }
 
 void EngineTest::RunFrames(int count) {
-  for (int i = 0; i < count; ++i) host->Step(1.0 / framesPerSecond);
+  for (int i = 0; i < count; ++i) {
+    host->Step(1.0 / framesPerSecond);
+    Files::Settle();  // The test's clock outruns the disk.
+  }
 }
 
 void EngineTest::RunSeconds(float seconds) { RunFrames(RoundToInt(seconds * framesPerSecond)); }

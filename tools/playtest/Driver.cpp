@@ -10,6 +10,7 @@
 #include "engine/resources/Scenes.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Object.h"
+#include "engine/storage/Files.h"
 #include "playtest/GameState.h"
 
 using namespace Engine;
@@ -56,6 +57,9 @@ void Driver::Step() {
   ++_frames;
   _adViewer.Act();
   _timings.Add(_host.Step(_frameSeconds));
+  // Its clock runs ahead of the real one, so a file on its way to the disk is waited for between frames, as the real
+  // clock would have, and each run writes the same files at the same frames.
+  Engine::Files::Settle();
   if (_frameWatcher) _frameWatcher();
 }
 

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <future>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -35,6 +37,8 @@ class Descriptor {
 std::string folderPath;
 std::optional<Descriptor> lockedFolder;
 int writeCount = 0;
+std::future<void> writingSoon;
+std::exception_ptr writeSoonFailure;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path) {
   throw Error(fmt::format("cannot {} {}: {}", action, path, std::strerror(errno)));
@@ -51,6 +55,7 @@ std::string PathOf(std::string_view name) {
 }
 
 std::optional<struct stat> Status(std::string_view name) {
+  Settle();
   struct stat status;
   if (!lockedFolder || !IsName(name) || stat(PathOf(name).c_str(), &status) != 0) return std::nullopt;
   return status;
@@ -77,6 +82,7 @@ uint64_t Size(std::string_view name) {
 }
 
 std::optional<std::string> Read(std::string_view name) {
+  Settle();
   const std::string path = PathOf(name);
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file < 0 && errno == ENOENT) return std::nullopt;
@@ -103,16 +109,58 @@ void WriteAt(const std::string& path, std::string_view bytes) {
   }
 }
 
-void Write(std::string_view name, std::string_view bytes) {
-  WriteAt(PathOf(name), bytes);
-  ++writeCount;
+namespace {
+
+/// Also makes the new name last, by syncing the folder.
+void WriteInFolder(const std::string& path, int folder, const std::string& folderName, std::string_view bytes) {
+  WriteAt(path, bytes);
   // Some file systems cannot sync a folder.
-  if (fsync(*lockedFolder) != 0 && errno != EINVAL) Fail("sync", folderPath);
+  if (fsync(folder) != 0 && errno != EINVAL) Fail("sync", folderName);
 }
 
-void Append(std::string_view name, std::string_view bytes) { WriteInto(PathOf(name), O_APPEND, bytes); }
+}  // namespace
+
+void Write(std::string_view name, std::string_view bytes) {
+  Settle();
+  WriteInFolder(PathOf(name), *lockedFolder, folderPath, bytes);
+  ++writeCount;
+}
+
+void WriteSoon(std::string_view name, std::string bytes) {
+  Settle();
+  const std::string path = PathOf(name);
+  // The folder stays open until `Close`, which waits for this.
+  writingSoon =
+      std::async(std::launch::async, [path, folder = int(*lockedFolder), folderName = folderPath,
+                                      bytes = std::move(bytes)] { WriteInFolder(path, folder, folderName, bytes); });
+  ++writeCount;
+}
+
+bool IsWriteSoonOver() {
+  return !writingSoon.valid() || writingSoon.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void FinishWriteSoon() {
+  Settle();
+  if (writeSoonFailure) std::rethrow_exception(std::exchange(writeSoonFailure, nullptr));
+}
+
+void Settle() {
+  if (!writingSoon.valid()) return;
+  try {
+    writingSoon.get();
+  } catch (...) {
+    writeSoonFailure = std::current_exception();
+  }
+}
+
+void Append(std::string_view name, std::string_view bytes) {
+  Settle();
+  WriteInto(PathOf(name), O_APPEND, bytes);
+}
 
 void Rename(std::string_view from, std::string_view to) {
+  Settle();
   const std::string source = PathOf(from);
   const std::string target = PathOf(to);
   if (rename(source.c_str(), target.c_str()) != 0) Fail("rename", source);
@@ -151,6 +199,8 @@ void Open(const std::string& folder) {
 }
 
 void Close() {
+  Settle();
+  writeSoonFailure = nullptr;
   lockedFolder.reset();
   folderPath.clear();
 }

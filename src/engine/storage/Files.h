@@ -24,6 +24,16 @@ std::optional<std::string> Read(std::string_view name);
 void Write(std::string_view name, std::string_view bytes);
 /// The same for a file at any path, such as an exported picture.
 void WriteAt(const std::string& path, std::string_view bytes);
+/// Begins `Write` on a thread of its own and gives at once, for a file that may reach the disk a moment later: the
+/// frame does not wait for the disk. One is under way at a time; every other operation on the folder first waits for
+/// it, so that they keep their order.
+void WriteSoon(std::string_view name, std::string bytes);
+/// Whether the write that `WriteSoon` began is over, or there is none.
+bool IsWriteSoonOver();
+/// Waits for the write that `WriteSoon` began, if any, and throws its failure, once.
+void FinishWriteSoon();
+/// Waits for that write, keeping its failure for `FinishWriteSoon`.
+void Settle();
 /// For logs: neither atomic nor synced.
 void Append(std::string_view name, std::string_view bytes);
 /// Replaces `to`, if it exists.
@@ -34,7 +44,7 @@ bool KeepAside(std::string_view name);
 
 /// The path of the data folder.
 const std::string& Folder();
-/// How often `Write` has succeeded.
+/// How often `Write` has succeeded, or `WriteSoon` has begun.
 int WriteCount();
 
 /// For the host: makes the folder if need be and takes it for this process. Fails when it cannot be written or another

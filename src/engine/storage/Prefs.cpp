@@ -25,6 +25,7 @@ struct Store {
   std::map<std::string, Value, std::less<>> values;
   std::optional<double> saveTime;  // On the real clock; set while there are unsaved changes.
   int seenWriteCount = Files::WriteCount();
+  bool isWriting = false;  // A timed save is on its way to the disk.
   bool isFileDamaged = false;
   bool isFailing = false;
 } store;
@@ -104,19 +105,47 @@ void Delete(std::string_view key) {
   if (store.values.erase(std::string(key))) MarkChanged();
 }
 
-void Save() {
-  if (!store.saveTime) return;
+void Fail(const Files::Error& error) {
+  if (!std::exchange(store.isFailing, true)) Log::Error("[Prefs.Save] {}", error.what());
+  if (!store.saveTime) store.saveTime = Time::Real() + SAVE_DELAY;
+}
+
+/// Learns how the timed save went.
+void FinishWriting() {
+  store.isWriting = false;
+  try {
+    Files::FinishWriteSoon();
+    store.isFailing = false;
+  } catch (const Files::Error& error) {
+    Fail(error);
+  }
+}
+
+std::string Document() {
   Node document = Node::Map();
   for (const auto& [key, value] : store.values) document.Set(key, ToNode(value));
+  return document.ToJson() + '\n';
+}
+
+/// In the frame: the disk's sync, which can take the length of many frames, is left to another thread.
+void SaveSoon() {
+  Files::WriteSoon(FILE_NAME, Document());
+  store.isWriting = true;
+  store.saveTime.reset();
+  store.seenWriteCount = Files::WriteCount();
+}
+
+void Save() {
+  if (store.isWriting) FinishWriting();
+  if (!store.saveTime) return;
   try {
     if (store.isFileDamaged && !Files::KeepAside(FILE_NAME)) throw Files::Error("the damaged file is in the way");
     store.isFileDamaged = false;
-    Files::Write(FILE_NAME, document.ToJson() + '\n');
     store.saveTime.reset();
+    Files::Write(FILE_NAME, Document());
     store.isFailing = false;
   } catch (const Files::Error& error) {
-    if (!std::exchange(store.isFailing, true)) Log::Error("[Prefs.Save] {}", error.what());
-    store.saveTime = Time::Real() + SAVE_DELAY;
+    Fail(error);
   }
   store.seenWriteCount = Files::WriteCount();
 }
@@ -134,8 +163,15 @@ void Load() {
 }
 
 void SaveIfDue() {
+  if (store.isWriting) {
+    if (!Files::IsWriteSoonOver()) return;
+    FinishWriting();
+  }
   const bool followsOtherFile = std::exchange(store.seenWriteCount, Files::WriteCount()) != Files::WriteCount();
-  if (store.saveTime && (followsOtherFile || Time::Real() >= *store.saveTime)) Save();
+  if (!store.saveTime) return;
+  // With another file, it is the state that the two files make together: that is written before the frame ends.
+  if (followsOtherFile || store.isFileDamaged) return Save();
+  if (Time::Real() >= *store.saveTime) SaveSoon();
 }
 
 }  // namespace Engine::Prefs

@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// The preference store: numbers and texts by key, kept in "prefs.json". A write costs next to nothing, and reaches the
-/// disk within a second, by the end of a frame that wrote another file, and at pause and quit.
+/// disk within a second (on a thread of its own, so that the frame does not wait for the disk), by the end of a frame
+/// that wrote another file, and at pause and quit.
 ///
 /// A getter gives its fallback when the key is missing, or holds a text where a number is wanted or the reverse.
 namespace Engine::Prefs {
