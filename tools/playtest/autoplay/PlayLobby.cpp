@@ -28,7 +28,7 @@ constexpr Budget BUDGETS[] = {{"StartLevel", UserData::UpgradeStartLevel, 0.6},
                               {"OfflineReward", UserData::UpgradeOfflineReward, 0.05},
                               {"BossCritical", UserData::UpgradeBossCrtical, 0.1}};
 
-double CostToReach(int level) {
+double CostToReach(int64_t level) {
   double cost = 0;
   for (const Upgrade* row : DataBase::GetValues<Upgrade>()) {
     if (row->level < level) cost += static_cast<double>(row->Price());
@@ -37,8 +37,9 @@ double CostToReach(int level) {
 }
 
 bool BuyUpgrade(Autoplayer& player) {
-  // A damaged store may hold a level below the first, whose step up the game prices as the first.
-  const auto levelOf = [](const Budget& budget) { return std::max(budget.Level(), 1); };
+  // A damaged store may hold a level below the first, whose step up the game prices as the first, or one so high that
+  // the step up leaves the range of an int.
+  const auto levelOf = [](const Budget& budget) { return std::max<int64_t>(budget.Level(), 1); };
   double wealth = User::Coin();
   for (const Budget& budget : BUDGETS) wealth += CostToReach(levelOf(budget));
 
