@@ -35,6 +35,12 @@ TEST_F(ExtremeNumbersJourney, AStartLevelBelowTheFirstIsTheFirst) {
   });
 }
 
+TEST_F(ExtremeNumbersJourney, UpgradesAtTheTopOfTheRangeLeaveAStageToPlay) {
+  SeedUser({{"stage", 8}, {"coin", 2000}});
+  SeedPrefs({{"UpgradeStartLevel", INT_MAX}, {"UpgradeOfflineReward", INT_MAX}, {"UpgradeBossCritical", INT_MAX}});
+  Play([](Driver& game) { EXPECT_EQ(Playtest::Autoplay(game).Size(), 1); });
+}
+
 TEST_F(ExtremeNumbersJourney, InEveryRemoteValueLeaveAStageToPlay) {
   for (const int number : EXTREMES) {
     SCOPED_TRACE(number);

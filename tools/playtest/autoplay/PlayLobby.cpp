@@ -31,7 +31,7 @@ constexpr Budget BUDGETS[] = {{"StartLevel", UserData::UpgradeStartLevel, 0.6},
                               {"BossCritical", UserData::UpgradeBossCrtical, 0.1}};
 
 /// What the steps up to a level cost, each at the lobby's own price.
-double CostToReach(const std::vector<const Upgrade*>& rows, int level) {
+double CostToReach(const std::vector<const Upgrade*>& rows, int64_t level) {
   double cost = 0;
   for (const Upgrade* row : rows) {
     if (row->level < level) cost += BottomView::GetStringCost(rows, row->level);
@@ -41,8 +41,9 @@ double CostToReach(const std::vector<const Upgrade*>& rows, int level) {
 
 bool BuyUpgrade(Autoplayer& player) {
   const std::vector<const Upgrade*> rows = DataBase::GetValues<Upgrade>();
-  // A damaged store may hold a level below the first, whose step up the game prices as the first.
-  const auto levelOf = [](const Budget& budget) { return std::max(budget.Level(), 1); };
+  // A damaged store may hold a level below the first, whose step up the game prices as the first, or one so high that
+  // the step up leaves the range of an int.
+  const auto levelOf = [](const Budget& budget) { return std::max<int64_t>(budget.Level(), 1); };
   double wealth = User::Coin();
   for (const Budget& budget : BUDGETS) wealth += CostToReach(rows, levelOf(budget));
 
