@@ -105,9 +105,10 @@ void Delete(std::string_view key) {
   if (store.values.erase(std::string(key))) MarkChanged();
 }
 
+/// The changes wait for the next attempt, a while later.
 void Fail(const Files::Error& error) {
   if (!std::exchange(store.isFailing, true)) Log::Error("[Prefs.Save] {}", error.what());
-  if (!store.saveTime) store.saveTime = Time::Real() + SAVE_DELAY;
+  store.saveTime = Time::Real() + SAVE_DELAY;
 }
 
 /// Learns how the timed save went.
@@ -141,8 +142,8 @@ void Save() {
   try {
     if (store.isFileDamaged && !Files::KeepAside(FILE_NAME)) throw Files::Error("the damaged file is in the way");
     store.isFileDamaged = false;
-    store.saveTime.reset();
     Files::Write(FILE_NAME, Document());
+    store.saveTime.reset();
     store.isFailing = false;
   } catch (const Files::Error& error) {
     Fail(error);
@@ -170,8 +171,11 @@ void SaveIfDue() {
   const bool followsOtherFile = std::exchange(store.seenWriteCount, Files::WriteCount()) != Files::WriteCount();
   if (!store.saveTime) return;
   // With another file, it is the state that the two files make together: that is written before the frame ends.
-  if (followsOtherFile || store.isFileDamaged) return Save();
-  if (Time::Real() >= *store.saveTime) SaveSoon();
+  if (followsOtherFile) return Save();
+  if (Time::Real() < *store.saveTime) return;
+  // A damaged file is kept aside first, and only once, so that save may wait for the disk.
+  if (store.isFileDamaged) return Save();
+  SaveSoon();
 }
 
 }  // namespace Engine::Prefs
