@@ -55,7 +55,9 @@ void FallOff(Playtest::Driver& game) {
 TEST_F(CampaignJourney, FromAFreshSaveThroughEveryScreenAndBackTheNextDay) {
   Play([](Driver& game) {
     Witness witness;
-    const Node runs = Playtest::Autoplay(game, {.stages = 4, .watchesVideos = true, .onFrame = witness.Watcher()});
+    game.SetFrameWatcher(witness.Watcher());
+    const Node runs = Playtest::Autoplay(game, {.stages = 4, .watchesVideos = true});
+    game.SetFrameWatcher(nullptr);
     EXPECT_THAT(runs.ToJson(), Not(HasSubstr(R"("outcome":"fell")")));
     EXPECT_THAT(witness.seen, IsSupersetOf({"ResultView", "GoldKeyView", "TrialRewardView", "ShadowRewardView",
                                             "IDLE_ENTER", "ArcadeTopView"}));

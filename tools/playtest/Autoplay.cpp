@@ -55,7 +55,6 @@ class Referee {
 
   void Watch() {
     _log.Observe();
-    if (_plan.onFrame) _plan.onFrame();
     const bool isInGame = Korvel::Core::Loader::IsDone() && BattleManager::Exists();
     const std::optional<E_GamePhase> phase = isInGame ? std::optional(Battle().phase) : std::nullopt;
     if (phase && IsGoal(*phase)) throw PlanIsDone();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,8 +18,6 @@ struct AutoplayPlan {
   std::optional<float> untilShare;
   bool steers = true;
   bool watchesVideos = false;
-  /// Called after each frame, to look on.
-  std::function<void()> onFrame;
 };
 
 /// Plays with the pointer alone, through every screen, buying upgrades. Gives a list of the runs that ended, each with
