@@ -19,6 +19,17 @@ struct Tuning final : Asset {
   Color tint;
 };
 
+/// Reads the asset it names when it warms up.
+struct Warmable final : Asset {
+  static void Describe(Fields<Warmable>& field) { ENGINE_FIELDS(field, next); }
+  void WarmUp() override {
+    ++warmUps;
+    if (!next.empty()) Resources::Load<Warmable>(next);
+  }
+  std::string next;
+  int warmUps = 0;
+};
+
 struct Gadget : Component {
   static void Describe(Fields<Gadget>& field) {
     ENGINE_FIELDS(field, count, mood, target, others, tuning, curve);
@@ -56,7 +67,7 @@ struct Save {
 
 class ContentTest : public EngineTest {
  protected:
-  ContentTest() { Register<Tuning, Gadget, PlainHeir, Holder>(); }
+  ContentTest() { Register<Tuning, Warmable, Gadget, PlainHeir, Holder>(); }
 };
 
 TEST_F(ContentTest, ATemplateStandsOnAnotherAndItsCopiesPointIntoThemselves) {
@@ -85,6 +96,27 @@ children:
   EXPECT_EQ(gadget.tuning->tint, (Color{1, 0, 0, 0.5f}));
   EXPECT_TRUE(gadget.Invoke("Grow", 4));
   EXPECT_EQ(gadget.count, 6);
+}
+
+TEST_F(ContentTest, WhatWasReadWarmsUpOnceEvenWhenReadOnTheWay) {
+  Resources::Define("Warm/B", "{asset: Warmable, next: Warm/A}");  // Read after B, A lies before it.
+  Resources::Define("Warm/A", "{asset: Warmable}");
+  Resources::Define("Warm/C", "{asset: Warmable}");
+  const auto b = Resources::Load<Warmable>("Warm/B"), c = Resources::Load<Warmable>("Warm/C");
+
+  EXPECT_FALSE(Resources::WarmUpLoaded(0));  // No time to spare still warms one.
+  EXPECT_EQ(b->warmUps + c->warmUps, 1);
+  int calls = 1;
+  while (!Resources::WarmUpLoaded(1000) && calls < 10) ++calls;
+  EXPECT_LT(calls, 10);
+  const auto a = Resources::Load<Warmable>("Warm/A");
+  EXPECT_EQ(std::tuple(a->warmUps, b->warmUps, c->warmUps), std::tuple(1, 1, 1));
+
+  Resources::Define("Warm/D", "{asset: Warmable}");
+  const auto d = Resources::Load<Warmable>("Warm/D");
+  EXPECT_FALSE(Resources::WarmUpLoaded(1000));
+  EXPECT_TRUE(Resources::WarmUpLoaded(1000));
+  EXPECT_EQ(std::tuple(a->warmUps, b->warmUps, d->warmUps), std::tuple(1, 1, 1));
 }
 
 TEST_F(ContentTest, WidgetFieldsBindToTheirOwnPanel) {

@@ -5,6 +5,9 @@
 #include "app/startup/App.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Font.h"
@@ -20,6 +23,9 @@ constexpr float LOGO_SECONDS = 1;
 constexpr float FADE_SECONDS = 1;
 constexpr float DRAIN_SPEED = 5;
 constexpr float EMPTY_GAUGE_WIDTH = 15;
+constexpr double WARM_UP_MS = 6;  // A frame's share, which the logo's drawing leaves free.
+constexpr std::string_view MATERIALS = "Materials/";
+constexpr size_t MATERIALS_A_FRAME = 4;
 
 }  // namespace
 
@@ -36,6 +42,7 @@ void Loader::OnFirstFrame() {
   RefreshGauge();
   StartRoutine(Co_Load());
   StartRoutine(Co_WarmUpFont());
+  StartRoutine(Co_WarmUpScene());
 }
 
 Routine Loader::Co_Load() {
@@ -43,6 +50,7 @@ Routine Loader::Co_Load() {
   _bar->SetActive(true);
   while (!App::IsInitialized()) co_await SpendFrame();
 
+  _isSceneAskedFor = true;
   Scenes::Load(NextSceneIdx);
 
   while (_budget > 0 && !Ads::AppOpenAdManager::Instance().IsAdAvailable()) co_await SpendFrame();
@@ -72,6 +80,28 @@ Routine Loader::Co_WarmUpFont() {
   for (char letter = '!'; letter <= 'z'; ++letter) {
     co_await NextFrame();
     if (const auto font = Font::Default()) font->WarmUp({&letter, 1});
+  }
+}
+
+/// The next scene's first drawing would take its pictures, thumbnails and meshes to the GPU all at once, and wait while
+/// the driver made a program for each material. Behind the logo they go a few at a time.
+Routine Loader::Co_WarmUpScene() {
+  co_await NextFrame();
+  const Object* scene = Scenes::Read(NextSceneIdx);
+  std::vector<std::shared_ptr<Material>> materials;
+  for (const std::string& path : Resources::List(MATERIALS)) {
+    if (auto material = Resources::Load<Material>(path)) materials.push_back(std::move(material));
+  }
+  do {
+    co_await NextFrame();
+    if (_isSceneAskedFor) co_return;
+  } while (!Resources::WarmUpLoaded(WARM_UP_MS));
+
+  for (size_t first = 0; scene && first < materials.size(); first += MATERIALS_A_FRAME) {
+    co_await NextFrame();
+    if (_isSceneAskedFor) co_return;
+    Graphics::Rehearse(*scene,
+                       std::span(materials).subspan(first, std::min(MATERIALS_A_FRAME, materials.size() - first)));
   }
 }
 

@@ -31,6 +31,7 @@ class Loader final : public Engine::Component {
   Engine::Routine Co_Load();
   Engine::Routine Co_ShowLogo();
   static Engine::Routine Co_WarmUpFont();
+  Engine::Routine Co_WarmUpScene();
   /// Takes one frame's time off the budget, and moves the gauge to match.
   Engine::Wait SpendFrame(float speed = 1);
   void RefreshGauge();
@@ -40,6 +41,7 @@ class Loader final : public Engine::Component {
   Engine::Ref<Engine::Rect> _loadingGauge;
   Engine::Ref<Engine::Object> _bar;
   Engine::Ref<Engine::Image> _logo;
+  bool _isSceneAskedFor = false;
   float _budget = BUDGET;
   float _fullGaugeWidth = 0;
 };

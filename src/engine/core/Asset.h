@@ -20,6 +20,9 @@ class Asset {
 
   /// Runs once the described fields are read. An exception's text is logged as a fault at the asset's file and line.
   virtual void OnLoaded() {}
+  /// Makes ahead, between frames, what its first use would otherwise make in the middle of one: a picture on the GPU, a
+  /// mesh from its shapes. Only on the main thread.
+  virtual void WarmUp() {}
 
  private:
   std::string _path;

@@ -34,4 +34,37 @@ std::string Bitmap::ToPng() const {
   return png;
 }
 
+void Premultiply(Bitmap& bitmap) {
+  for (Pixel& pixel : bitmap.pixels) {
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+  }
+}
+
+void Unpremultiply(Bitmap& bitmap) {
+  for (Pixel& pixel : bitmap.pixels) {
+    if (pixel.a == 0 || pixel.a == 255) continue;
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+  }
+}
+
+Bitmap Halved(const Bitmap& bitmap) {
+  Bitmap half(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+  const int lastX = bitmap.width - 1, lastY = bitmap.height - 1;
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const int left = std::min(2 * x, lastX), right = std::min(2 * x + 1, lastX);
+      const int top = std::min(2 * y, lastY), bottom = std::min(2 * y + 1, lastY);
+      const Pixel corners[] = {bitmap.At(left, top), bitmap.At(right, top), bitmap.At(left, bottom),
+                               bitmap.At(right, bottom)};
+      const auto mean = [&](uint8_t Pixel::*channel) {
+        int sum = 2;
+        for (const Pixel& corner : corners) sum += corner.*channel;
+        return static_cast<uint8_t>(sum / 4);
+      };
+      half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
 }  // namespace Engine

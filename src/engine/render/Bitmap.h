@@ -46,4 +46,10 @@ struct Bitmap {
   Pixel At(int x, int y) const { return pixels[y * width + x]; }
 };
 
+/// Multiplies each pixel's colour by its alpha, as drawing and filtering want it; and divides it back.
+void Premultiply(Bitmap& bitmap);
+void Unpremultiply(Bitmap& bitmap);
+/// Of a premultiplied picture: one half as wide and high, each pixel the mean of the two by two that it covers.
+Bitmap Halved(const Bitmap& bitmap);
+
 }  // namespace Engine

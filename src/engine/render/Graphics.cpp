@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "engine/core/Time.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -82,6 +83,28 @@ void Stop() {
 bool EnsureStarted() {
   if (!painter) OnContextNeeded().Raise();
   return painter.has_value();
+}
+
+bool IsStarted() { return painter.has_value(); }
+
+void Rehearse(const Object& scene, std::span<const std::shared_ptr<Material>> materials) {
+  if (!painter) return;
+  Mesh triangle;
+  triangle.vertices = {{.normal = {0, 0, 1}},
+                       {.position = {1, 0, 0}, .normal = {0, 0, 1}},
+                       {.position = {0, 1, 0}, .normal = {0, 0, 1}}};
+  triangle.indices = {0, 1, 2};
+  const Mat4 place{1};
+  RenderTarget target(1, 1);
+  for (const Camera* camera : scene.GetAllInChildren<Camera>(Object::Include::Inactive)) {
+    if (camera->target) continue;
+    View view = camera->GetView();
+    view.size = target.Size();
+    DrawList list;
+    list.Begin(view);
+    for (const auto& material : materials) list.AddMesh(triangle, *material, {&place, 1}, triangle.Bounds());
+    painter->PaintWorld(list, {&target, camera->background, Light::Active(), camera->Owner().Get<Fog>()});
+  }
 }
 
 void SetViewport(int width, int height, PixelRect area) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <span>
+
 #include "engine/core/Event.h"
 #include "engine/render/Bitmap.h"
 
@@ -7,6 +10,8 @@ namespace Engine {
 
 class Batch;
 class Camera;
+class Material;
+class Object;
 struct View;
 
 /// The door to drawing. Everything in this folder also works without a GPU context, and then draws nothing;
@@ -28,6 +33,11 @@ void Start();
 void Stop();
 /// Whether there is a context. A host that makes one only on demand is asked for it through `OnContextNeeded`.
 bool EnsureStarted();
+/// Whether there is a context, without asking for one.
+bool IsStarted();
+/// Draws out of sight, under each of the scene's cameras, a triangle in each of the materials, and the sky. The driver
+/// then has its programs for them before the scene's first frame, which would otherwise wait while it makes them all.
+void Rehearse(const Object& scene, std::span<const std::shared_ptr<Material>> materials);
 Event<>& OnContextNeeded();
 
 /// For the host, drawing or not: the window's size in pixels, and the part of it that shows the game.

@@ -2,7 +2,10 @@
 
 #include <span>
 
+#include <GLES3/gl3.h>
+
 #include "engine/core/Fields.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Piece.h"
 #include "engine/render/Solid.h"
 
@@ -32,6 +35,13 @@ void Model::OnLoaded() {
     _bones.push_back(piece.bone);
   }
   _pieces = std::move(pieces);
+}
+
+void Model::WarmUp() {
+  if (!Graphics::IsStarted()) return;
+  GetMesh(Level::Near).Bind();
+  GetMesh(Level::Far).Bind();
+  glBindVertexArray(0);
 }
 
 const Mesh& Model::GetMesh(Level level) const {

@@ -25,6 +25,8 @@ class Model final : public Asset {
   Model();
   ~Model() override;
   void OnLoaded() override;
+  /// Builds both meshes and puts them on the GPU, when there is a context.
+  void WarmUp() override;
 
   /// The bones that vertices refer to. The first has no name: it is the object that shows the model.
   const std::vector<std::string>& Bones() const { return _bones; }

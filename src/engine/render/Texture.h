@@ -20,6 +20,8 @@ class Texture : public Asset {
   virtual Bitmap Read() = 0;
   /// Prepares each of them, and decodes the pictures among them side by side on the machine's cores.
   static void PrepareAll(std::span<Texture* const> textures);
+  /// Prepares it, when there is a context.
+  void WarmUp() override;
   /// Whether it holds distances to the edge of a shape in place of colours.
   virtual bool IsDistanceField() const { return false; }
 

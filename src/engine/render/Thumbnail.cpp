@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-constexpr int OVERSAMPLING = 2;  // The picture's mipmaps then smooth its edges.
+constexpr int OVERSAMPLING = 2;  // Each pixel the mean of two by two, which smooths the edges.
 constexpr float MARGIN = 1.06f;
 constexpr float CAMERA_DISTANCE = 10;  // In sizes of the subject.
 
@@ -79,6 +79,9 @@ Picture& Thumbnail::Taken() {
   Painter::Current()->PaintWorld(list, {.target = &target, .background = Color::Clear()});
 
   Bitmap bitmap = target.Read();
+  Premultiply(bitmap);
+  while (bitmap.width > _width || bitmap.height > _height) bitmap = Halved(bitmap);
+  Unpremultiply(bitmap);
   if (silhouette) {
     for (Pixel& pixel : bitmap.pixels) pixel = silhouette->WithAlpha(silhouette->a * pixel.ToColor().a);
   }

@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <filesystem>
@@ -35,6 +36,7 @@ struct Entry {
   std::string text = {};
   State state = State::Unread;
   bool wasAskedFor = false;  // Since the last release.
+  bool isWarm = false;
   std::shared_ptr<Asset> asset = {};
   std::unique_ptr<Object> root = {};
 };
@@ -302,10 +304,36 @@ void ReleaseUnusedAssets() {
     if (std::exchange(entry.wasAskedFor, false) || entry.asset.use_count() != 1) continue;
     entry.asset = nullptr;
     entry.state = Entry::State::Unread;
+    entry.isWarm = false;
   }
 #ifdef __GLIBC__
   malloc_trim(0);  // What the other thread parsed lies in memory of its own, which is otherwise kept.
 #endif
+}
+
+std::vector<std::shared_ptr<Asset>> LoadedAssets() {
+  std::vector<std::shared_ptr<Asset>> assets;
+  for (const auto& [path, entry] : entries) {
+    if (entry.asset) assets.push_back(entry.asset);
+  }
+  return assets;
+}
+
+bool WarmUpLoaded(double milliseconds) {
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::duration<double, std::milli>(milliseconds);
+  bool isAllWarm = true;
+  // Warming one may read others, which the map takes in without losing its place; the next call warms them.
+  for (auto& [path, entry] : entries) {
+    if (!entry.asset || std::exchange(entry.isWarm, true)) continue;
+    if (!isAllWarm && Clock::now() >= end) {
+      entry.isWarm = false;
+      return false;
+    }
+    entry.asset->WarmUp();
+    isAllWarm = false;
+  }
+  return isAllWarm;
 }
 
 void LoadAll() {

@@ -55,6 +55,8 @@ std::shared_ptr<SceneLoad> Load(int index) { return Load(NameAt(index)); }
 std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name) { return Ask(name, true); }
 std::shared_ptr<SceneLoad> LoadInBackground(int index) { return LoadInBackground(NameAt(index)); }
 
+const Object* Read(int index) { return Resources::Template(PathOf(NameAt(index))); }
+
 bool Exists(std::string_view name) { return Resources::Exists(PathOf(name)); }
 const std::string& Current() { return current; }
 

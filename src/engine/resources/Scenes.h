@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Object;
+
 /// A scene load that has been asked for.
 struct SceneLoad {
   std::string scene;
@@ -26,6 +28,9 @@ std::shared_ptr<SceneLoad> Load(int index);
 /// Reads the scene's files at the end of this frame, and switches to it at the end of the next.
 std::shared_ptr<SceneLoad> LoadInBackground(std::string_view name);
 std::shared_ptr<SceneLoad> LoadInBackground(int index);
+
+/// Reads the scene's files now, so that a load of it later need not.
+const Object* Read(int index);
 
 bool Exists(std::string_view name);
 /// Empty before the first load.

@@ -145,6 +145,18 @@ SpriteRenderer: {picture: {asset: Thumbnail, subject: Tiny, view: 0, silhouette:
   EXPECT_EQ(SeenAt({0.49f, 0, 4}), BLACK);
 }
 
+TEST_F(DrawingTest, AThumbnailWarmedUpBetweenFramesShowsItsSubjectAsItWasThen) {
+  Resources::Define("Tiny", "{ModelRenderer: {model: Cube}, position: [40, 0, 0], scale: 0.1}");
+  Resources::Define("Snap", R"({asset: Thumbnail, subject: Tiny, view: 0, silhouette: "#00FF00"})");
+  const auto snap = Resources::Load<Texture>("Snap");
+  ASSERT_TRUE(Graphics::EnsureStarted());
+  while (!Resources::WarmUpLoaded(1000)) {
+  }
+  Resources::Define("Tiny", "{ModelRenderer: {model: Cube}, scale: [0.1, 0.01, 0.1]}");
+  Spawn("{position: [0, 0, 4], SpriteRenderer: {picture: Snap}}");
+  EXPECT_EQ(SeenAt({0.44f, 0.44f, 4}), GREEN);
+}
+
 TEST_F(DrawingTest, EmittersKeepTimeAtAnyFrameRateAndLeaveTheGamesRandomNumbersAlone) {
   for (const float rate : {10.f, 120.f}) {
     framesPerSecond = rate;
