@@ -23,7 +23,8 @@ constexpr float LOGO_SECONDS = 1;
 constexpr float FADE_SECONDS = 1;
 constexpr float DRAIN_SPEED = 5;
 constexpr float EMPTY_GAUGE_WIDTH = 15;
-constexpr double WARM_UP_MS = 6;  // A frame's share, which the logo's drawing leaves free.
+constexpr float LANDING_SECONDS = 0.5f;  // The logo's landing, which a long frame would spoil; then only slow drifts.
+constexpr double WARM_UP_MS = 6;         // A frame's share, which the logo's drawing leaves free.
 constexpr std::string_view MATERIALS = "Materials/";
 constexpr size_t MATERIALS_A_FRAME = 4;
 
@@ -84,9 +85,9 @@ Routine Loader::Co_WarmUpFont() {
 }
 
 /// The next scene's first drawing would take its pictures, thumbnails and meshes to the GPU all at once, and wait while
-/// the driver made a program for each material. Behind the logo they go a few at a time.
+/// the driver made a program for each material. Behind the logo, once it has landed, they go a few at a time.
 Routine Loader::Co_WarmUpScene() {
-  co_await NextFrame();
+  co_await Seconds(LANDING_SECONDS);
   const Object* scene = Scenes::Read(NextSceneIdx);
   std::vector<std::shared_ptr<Material>> materials;
   for (const std::string& path : Resources::List(MATERIALS)) {
