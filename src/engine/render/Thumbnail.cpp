@@ -80,7 +80,7 @@ Picture& Thumbnail::Taken() {
 
   Bitmap bitmap = target.Read();
   Premultiply(bitmap);
-  while (bitmap.width > _width || bitmap.height > _height) bitmap = Halved(bitmap);
+  for (int share = OVERSAMPLING; share > 1; share /= 2) bitmap = Halved(bitmap);
   Unpremultiply(bitmap);
   if (silhouette) {
     for (Pixel& pixel : bitmap.pixels) pixel = silhouette->WithAlpha(silhouette->a * pixel.ToColor().a);
