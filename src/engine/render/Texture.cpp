@@ -181,11 +181,16 @@ void RenderTarget::Bind() {
 }
 
 Bitmap RenderTarget::Read() {
+  Bitmap bitmap = ReadPremultiplied();
+  Unpremultiply(bitmap);
+  return bitmap;
+}
+
+Bitmap RenderTarget::ReadPremultiplied() {
   Bitmap bitmap(_width, _height);
   if (!_framebuffer.Exists()) return bitmap;
   Bind();
   glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  Unpremultiply(bitmap);
   return bitmap;
 }
 

@@ -86,6 +86,8 @@ class RenderTarget : public Texture {
 
   /// Transparent while nothing has been drawn.
   Bitmap Read() override;
+  /// The same, as it lies on the GPU.
+  Bitmap ReadPremultiplied();
   unsigned Prepare() override;
   /// For the drawing code: what is drawn from now on goes here.
   void Bind();

@@ -78,8 +78,7 @@ Picture& Thumbnail::Taken() {
   for (const ModelRenderer* part : parts) part->Draw(list);
   Painter::Current()->PaintWorld(list, {.target = &target, .background = Color::Clear()});
 
-  Bitmap bitmap = target.Read();
-  Premultiply(bitmap);
+  Bitmap bitmap = target.ReadPremultiplied();
   for (int share = OVERSAMPLING; share > 1; share /= 2) bitmap = Halved(bitmap);
   Unpremultiply(bitmap);
   if (silhouette) {
