@@ -35,8 +35,9 @@ void Stop();
 bool EnsureStarted();
 /// Whether there is a context, without asking for one.
 bool IsStarted();
-/// Draws out of sight, under each of the scene's cameras, a triangle in each of the materials, and the sky. The driver
-/// then has its programs for them before the scene's first frame, which would otherwise wait while it makes them all.
+/// Draws out of sight, under each of the scene's cameras that draw to the screen, a triangle in each of the materials,
+/// and the sky. The driver then has its programs for them before the scene's first frame, which would otherwise wait
+/// while it makes them all.
 void Rehearse(const Object& scene, std::span<const std::shared_ptr<Material>> materials);
 Event<>& OnContextNeeded();
 

@@ -311,14 +311,6 @@ void ReleaseUnusedAssets() {
 #endif
 }
 
-std::vector<std::shared_ptr<Asset>> LoadedAssets() {
-  std::vector<std::shared_ptr<Asset>> assets;
-  for (const auto& [path, entry] : entries) {
-    if (entry.asset) assets.push_back(entry.asset);
-  }
-  return assets;
-}
-
 bool WarmUpLoaded(double milliseconds) {
   using Clock = std::chrono::steady_clock;
   const auto end = Clock::now() + std::chrono::duration<double, std::milli>(milliseconds);

@@ -56,17 +56,6 @@ T* Template(std::string_view path) {
 /// scenes and not asked for by now are let go too, and no more are read ahead.
 void ReleaseUnusedAssets();
 
-/// The assets read so far.
-std::vector<std::shared_ptr<Asset>> LoadedAssets();
-template <class T>
-std::vector<std::shared_ptr<T>> Loaded() {
-  std::vector<std::shared_ptr<T>> found;
-  for (auto& asset : LoadedAssets()) {
-    if (auto typed = std::dynamic_pointer_cast<T>(std::move(asset))) found.push_back(std::move(typed));
-  }
-  return found;
-}
-
 /// Warms up the assets read so far that are not yet (see `Asset::WarmUp`), one after another until about
 /// `milliseconds` have passed. True once there are none left.
 bool WarmUpLoaded(double milliseconds);
